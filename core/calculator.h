@@ -1,0 +1,52 @@
+// The calculator's state and the two ticks that drive it.
+//
+// The window copies its controls into a CalculatorFields, runs a tick and
+// copies back what changed. Nothing here knows about the window.
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+struct LedType {
+    std::string_view text;      // list text, e.g. "Standart Kırmızı 5mm"
+    double voltage;             // volts
+    double current;             // amperes
+    std::string_view bitmap;    // preview bitmap name, e.g. "KIRMIZI"
+};
+extern const std::array<LedType, 8> LedTypes;       // in list order
+const LedType* findLedType(std::string_view text);  // exact match, nullptr when none
+
+struct CalculatorFields {
+    // known-values inputs
+    std::string LEDI, LEDU, LEDs, Gerilim;
+    // LED-type inputs
+    std::string LEdtip = "Standart Kırmızı 5mm", Ledss, gerilim2;
+    // results
+    std::string OEdit, KEdit, MEdit, GEdit, MeEdit, MiEdit, Nedit, PEdit, ToEdit;
+    // warning line
+    std::string uyari = "Uyarı :";
+    // mode: the checked flags of the two radio boxes
+    bool bsSkinCheckRadioBox1 = false, bsSkinCheckRadioBox2 = false;
+    // calculation enabled: the enabled flag of Timer1
+    bool Timer1Enabled = true;
+};
+
+// Empties the nine result fields.
+void ClearResults(CalculatorFields& f);
+
+// One tick of the 500 ms calculation timer: the nine results from the
+// inputs of the current mode. On inputs it cannot compute (a text that is
+// no number, a zero current, a value out of range) it clears the results
+// and returns false.
+bool calculationTick(CalculatorFields& f);
+
+// One tick of the 1 ms check timer: warning line, series-count limit and
+// the calculation-enabled flag. On inputs it cannot compute it asks for
+// valid values, switches the calculation off, clears the results and
+// returns false.
+bool checkTick(CalculatorFields& f);
+
+}  // namespace core
