@@ -1,0 +1,46 @@
+# Installs the build tree into PREFIX and checks that the desktop files and,
+# when BINARY is given, the program land where a Linux desktop expects them.
+#   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> [-DBINARY=bin/ledcalc] -P install_check.cmake
+
+file(REMOVE_RECURSE ${PREFIX})
+execute_process(
+  COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
+  RESULT_VARIABLE rc
+  OUTPUT_VARIABLE out
+  ERROR_VARIABLE out)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "cmake --install failed:\n${out}")
+endif()
+
+set(expected
+  share/applications/ledcalc.desktop
+  share/metainfo/org.ledcalc.ledcalc.metainfo.xml
+  share/icons/hicolor/16x16/apps/ledcalc.png
+  share/icons/hicolor/24x24/apps/ledcalc.png
+  share/icons/hicolor/32x32/apps/ledcalc.png
+  share/icons/hicolor/48x48/apps/ledcalc.png
+  ${BINARY})
+set(missing)
+foreach(f IN LISTS expected)
+  if(NOT EXISTS ${PREFIX}/${f})
+    list(APPEND missing ${f})
+  endif()
+endforeach()
+if(missing)
+  message(FATAL_ERROR "not installed: ${missing}")
+endif()
+
+# Each size must go to the folder of its own size.
+foreach(size 16 24 32 48)
+  file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/ledcalc.png png HEX LIMIT 24)
+  # PNG header: width and height are the big-endian words at bytes 16 and 20.
+  string(SUBSTRING "${png}" 32 8 w)
+  string(SUBSTRING "${png}" 40 8 h)
+  math(EXPR w "0x${w}")
+  math(EXPR h "0x${h}")
+  if(NOT w EQUAL size OR NOT h EQUAL size)
+    message(FATAL_ERROR "${size}x${size}/apps/ledcalc.png is ${w}x${h}")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE ${PREFIX})
