@@ -1,0 +1,23 @@
+// Project1: the program entry (spec Part 2.2). Reads no command line,
+// brings up the window LED, runs the event loop until it is closed and
+// ends with exit status 0.
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int, char** argv)
+{
+    // The program reads no command line: Qt sees the program name only.
+    int qtArgc = 1;
+    char* qtArgv[] = {argv[0], nullptr};
+    QApplication Application(qtArgc, qtArgv);
+
+    // "Main window on the taskbar": a Qt top-level window without an owner
+    // is an application window with its own taskbar button; there is no
+    // hidden application window to turn off.
+    LED = new TLED;  // creates every component, then runs FormCreate
+    LED->setAttribute(Qt::WA_DeleteOnClose);
+    LED->show();
+    Application.exec();  // ends when the window is closed (last window)
+    return 0;
+}

@@ -1,0 +1,403 @@
+#include "Unit1.h"
+
+#include "ui/editfield.h"
+#include "ui/imagebox.h"
+#include "ui/skincombobox.h"
+#include "ui/skindata.h"
+#include "ui/skinframe.h"
+#include "ui/skingroupbox.h"
+#include "ui/skinradiobox.h"
+#include "ui/stdlabel.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QIcon>
+#include <QImage>
+#include <QScreen>
+#include <QTimer>
+
+#include <exception>
+
+TLED* LED = nullptr;
+
+namespace {
+
+const QString kCaption = QStringLiteral("LED'e bağlanacak Seri Direncin Hesaplanması");
+const QString kCredit = QStringLiteral("LED Seri Direnç Hesabı  1.0");
+
+QString fromCore(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+std::string toCore(const QString& text) { return text.toStdString(); }
+
+// The accessible name of a field: its label's text without the padding
+// blanks and the colon ("Ledin Akım Şiddeti      :" -> "Ledin Akım Şiddeti").
+void nameFieldAfterLabel(QLabel* label, QWidget* field, const QString& unit = {})
+{
+    QString name = label->text();
+    while (!name.isEmpty() && (name.endsWith(u' ') || name.endsWith(u':')))
+        name.chop(1);
+    label->setBuddy(field);
+    field->setAccessibleName(name);
+    if (!unit.isEmpty())
+        field->setAccessibleDescription(unit);
+}
+
+void setEnabledAll(std::initializer_list<QWidget*> controls, bool enabled)
+{
+    for (QWidget* control : controls)
+        control->setEnabled(enabled);
+}
+
+// Filter with comma (Part 2.3): digits, one comma in the field, backspace.
+void realNumberFilter(const ui::EditField* field, QChar& key)
+{
+    const bool digit = key >= u'0' && key <= u'9';
+    if (!digit && key != u',' && key != QChar(ui::EditField::kBackspace)) {
+        key = QChar();
+        return;
+    }
+    if (key == u',' && field->text().contains(u','))
+        key = QChar();
+}
+
+// Count filter (Part 2.3): digits and backspace.
+void countFilter(QChar& key)
+{
+    const bool digit = key >= u'0' && key <= u'9';
+    if (!digit && key != QChar(ui::EditField::kBackspace))
+        key = QChar();
+}
+
+}  // namespace
+
+TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
+{
+    setObjectName(QStringLiteral("LED"));
+    setFixedSize(ui::SkinFrame::kLeft + kClientWidth + ui::SkinFrame::kRight,
+                 ui::SkinFrame::kTop + kClientHeight + ui::SkinFrame::kBottom);
+    createComponents();
+    wireEvents();
+    FormCreate(this);
+}
+
+TLED::~TLED()
+{
+    if (LED == this)
+        LED = nullptr;
+}
+
+void TLED::createComponents()
+{
+    using ui::EditField;
+    using ui::StdLabel;
+
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    client_->setGeometry(ui::SkinFrame::kLeft, ui::SkinFrame::kTop, kClientWidth, kClientHeight);
+    client_->setAutoFillBackground(true);
+    QWidget* c = client_;
+
+    // Controls on the window, in creation order (Part 2.1).
+    label1 = new StdLabel("label1", c, {72, 44, 134, 13}, "Ledin Akım Şiddeti      :");
+    Label2 = new StdLabel("Label2", c, {72, 62, 132, 13}, "Ledin Çalışma Gerilimi :");
+    Label3 = new StdLabel("Label3", c, {72, 97, 133, 13}, "Seri Bağlı Led Sayısı   :");
+    Label4 = new StdLabel("Label4", c, {72, 80, 133, 13}, "Uygulanacak Gerilim   :");
+    label5 = new StdLabel("label5", c, {72, 156, 71, 13}, "LED'in Tipi :");
+    Label6 = new StdLabel("Label6", c, {72, 179, 133, 13}, "Seri Bağlı Led Sayısı   :");
+    Label7 = new StdLabel("Label7", c, {72, 195, 133, 13}, "Uygulanacak Gerilim   :");
+    bsSkinStdLabel1 = new StdLabel("bsSkinStdLabel1", c, {293, 43, 18, 13}, "mA");
+    bsSkinStdLabel2 = new StdLabel("bsSkinStdLabel2", c, {293, 61, 23, 13}, "Volt");
+    bsSkinStdLabel3 = new StdLabel("bsSkinStdLabel3", c, {293, 79, 23, 13}, "Volt");
+    bsSkinStdLabel4 = new StdLabel("bsSkinStdLabel4", c, {293, 197, 23, 13}, "Volt");
+    uyari = new StdLabel("uyari", c, {48, 215, 38, 13}, "Uyarı :");
+    bsSkinStdLabel5 = new StdLabel("bsSkinStdLabel5", c, {8, 215, 38, 13}, "Uyarı :");
+    ad = new StdLabel("ad", c, {367, 216, 170, 17}, QString(), false,
+                      Qt::AlignRight | Qt::AlignTop);
+
+    bsSkinGroupBox1 = new ui::SkinGroupBox("bsSkinGroupBox1", c, {8, 16, 57, 193}, "Önizleme");
+    Image1 = new ui::ImageBox("Image1", bsSkinGroupBox1, {1, 23, 55, 169});
+    Image1->setPicture(QImage(QStringLiteral(":/led/KIRMIZI")));
+
+    bsSkinCheckRadioBox2 = new ui::SkinRadioBox("bsSkinCheckRadioBox2", c, {69, 125, 169, 17},
+                                                "Ledin Değerlerini Bilmiyorum", 1);
+    bsSkinCheckRadioBox1 = new ui::SkinRadioBox("bsSkinCheckRadioBox1", c, {69, 15, 183, 25},
+                                                "Ledin Değerlerini Biliyorum", 1);
+    Gerilim = new EditField("Gerilim", c, {207, 77, 82, 18});
+    LEDs = new EditField("LEDs", c, {207, 95, 107, 18});
+    LEDU = new EditField("LEDU", c, {207, 59, 82, 18});
+    LEDI = new EditField("LEDI", c, {207, 41, 82, 18});
+    LEdtip = new ui::SkinComboBox("LEdtip", c, {144, 152, 169, 20});
+    for (const core::LedType& row : core::LedTypes)
+        LEdtip->addItem(fromCore(row.text));
+    LEdtip->setCurrentIndex(0);
+    Ledss = new EditField("Ledss", c, {207, 175, 106, 18});
+    gerilim2 = new EditField("gerilim2", c, {207, 193, 82, 18});
+
+    bsSkinGroupBox2 = new ui::SkinGroupBox("bsSkinGroupBox2", c, {328, 8, 209, 202},
+                                           "Direnç Değerleri");
+    QWidget* g = bsSkinGroupBox2;
+    bsSkinStdLabel11 = new StdLabel("bsSkinStdLabel11", g, {7, 29, 60, 13}, "GigaOhm :");
+    bsSkinStdLabel12 = new StdLabel("bsSkinStdLabel12", g, {7, 47, 65, 13}, "MegaOhm :");
+    bsSkinStdLabel20 = new StdLabel("bsSkinStdLabel20", g, {7, 178, 61, 13}, "Tolerans ±");
+    bsSkinStdLabel19 = new StdLabel("bsSkinStdLabel19", g, {7, 154, 53, 13}, "MiliOhm :");
+    bsSkinStdLabel18 = new StdLabel("bsSkinStdLabel18", g, {7, 136, 65, 13}, "MikroOhm :");
+    bsSkinStdLabel17 = new StdLabel("bsSkinStdLabel17", g, {7, 117, 64, 13}, "NanoOhm :");
+    bsSkinStdLabel16 = new StdLabel("bsSkinStdLabel16", g, {7, 100, 59, 13}, "PikoOhm :");
+    bsSkinStdLabel15 = new StdLabel("bsSkinStdLabel15", g, {7, 81, 34, 13}, "Ohm :");
+    bsSkinStdLabel13 = new StdLabel("bsSkinStdLabel13", g, {7, 64, 55, 13}, "KiloOhm :");
+    GEdit = new EditField("GEdit", g, {72, 26, 130, 18});
+    MEdit = new EditField("MEdit", g, {72, 44, 130, 18});
+    KEdit = new EditField("KEdit", g, {72, 62, 130, 18});
+    OEdit = new EditField("OEdit", g, {72, 80, 130, 18});
+    PEdit = new EditField("PEdit", g, {72, 98, 130, 18});
+    Nedit = new EditField("Nedit", g, {72, 116, 130, 18});
+    MiEdit = new EditField("MiEdit", g, {72, 134, 130, 18});
+    MeEdit = new EditField("MeEdit", g, {72, 152, 130, 18});
+    ToEdit = new EditField("ToEdit", g, {72, 176, 130, 18});
+
+    // The result labels are red; the result fields read-only, out of the
+    // Tab order, but clickable so that their text can be selected.
+    const QColor red(255, 0, 0);
+    for (StdLabel* label : {bsSkinStdLabel11, bsSkinStdLabel12, bsSkinStdLabel20,
+                            bsSkinStdLabel19, bsSkinStdLabel18, bsSkinStdLabel17,
+                            bsSkinStdLabel16, bsSkinStdLabel15, bsSkinStdLabel13}) {
+        QPalette p = label->palette();
+        p.setColor(QPalette::WindowText, red);
+        label->setPalette(p);
+    }
+    for (EditField* field : {GEdit, MEdit, KEdit, OEdit, PEdit, Nedit, MiEdit, MeEdit, ToEdit}) {
+        field->setReadOnly(true);
+        field->setFocusPolicy(Qt::ClickFocus);
+    }
+
+    // Non-visual components.
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setTimerType(Qt::PreciseTimer);
+    Timer1->setInterval(500);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setTimerType(Qt::PreciseTimer);
+    Timer2->setInterval(1);
+    bsCompressedStoredSkin1 = new ui::StoredSkin(this);
+    bsCompressedStoredSkin1->setObjectName(QStringLiteral("bsCompressedStoredSkin1"));
+    bsSkinData1 = new ui::SkinData(bsCompressedStoredSkin1, this);
+    bsSkinData1->setObjectName(QStringLiteral("bsSkinData1"));
+    bsBusinessSkinForm1 = new ui::SkinFrame(this, bsSkinData1);
+    bsResourceStrData1 = new ui::ResourceStrData(this);
+    bsResourceStrData1->setObjectName(QStringLiteral("bsResourceStrData1"));
+
+    // The skin's colours for the client area and the skinned controls.
+    const QPalette skinPalette = bsSkinData1->palette();
+    client_->setPalette(skinPalette);
+    client_->raise();
+
+    // Tab order of Part 2.1; disabled controls are skipped by Qt itself.
+    setTabOrder(bsSkinCheckRadioBox1, LEDI);
+    setTabOrder(LEDI, LEDU);
+    setTabOrder(LEDU, Gerilim);
+    setTabOrder(Gerilim, LEDs);
+    setTabOrder(LEDs, bsSkinCheckRadioBox2);
+    setTabOrder(bsSkinCheckRadioBox2, LEdtip);
+    setTabOrder(LEdtip, Ledss);
+    setTabOrder(Ledss, gerilim2);
+
+    // What a screen reader says for each field.
+    nameFieldAfterLabel(label1, LEDI, QStringLiteral("mA"));
+    nameFieldAfterLabel(Label2, LEDU, QStringLiteral("Volt"));
+    nameFieldAfterLabel(Label4, Gerilim, QStringLiteral("Volt"));
+    nameFieldAfterLabel(Label3, LEDs);
+    nameFieldAfterLabel(label5, LEdtip);
+    nameFieldAfterLabel(Label6, Ledss);
+    nameFieldAfterLabel(Label7, gerilim2, QStringLiteral("Volt"));
+    nameFieldAfterLabel(bsSkinStdLabel11, GEdit);
+    nameFieldAfterLabel(bsSkinStdLabel12, MEdit);
+    nameFieldAfterLabel(bsSkinStdLabel13, KEdit);
+    nameFieldAfterLabel(bsSkinStdLabel15, OEdit);
+    nameFieldAfterLabel(bsSkinStdLabel16, PEdit);
+    nameFieldAfterLabel(bsSkinStdLabel17, Nedit);
+    nameFieldAfterLabel(bsSkinStdLabel18, MiEdit);
+    nameFieldAfterLabel(bsSkinStdLabel19, MeEdit);
+    nameFieldAfterLabel(bsSkinStdLabel20, ToEdit);
+    uyari->setAccessibleName(QStringLiteral("Uyarı"));
+
+    // Pasted or dropped text: the whole text must stay what the key
+    // filters admit (design.md).
+    for (EditField* field : {LEDI, LEDU, Gerilim, gerilim2})
+        field->setValidator(new ui::NumberTextValidator(true, field));
+    for (EditField* field : {LEDs, Ledss})
+        field->setValidator(new ui::NumberTextValidator(false, field));
+
+    // The program icon (MAINICON).
+    QIcon icon;
+    for (int size : {16, 24, 32, 48}) {
+        const QString path = QStringLiteral(":/icon/ledcalc-%1.png").arg(size);
+        if (QFile::exists(path))
+            icon.addFile(path, QSize(size, size));
+    }
+    if (!icon.isNull())
+        setWindowIcon(icon);
+}
+
+// The twelve events of the wiring table; the description's stored states
+// (combo item 0, both radio boxes clear) are set before this runs.
+void TLED::wireEvents()
+{
+    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(Timer2); });
+    Timer1->start();
+    Timer2->start();
+    connect(bsSkinCheckRadioBox1, &ui::SkinRadioBox::Click, this,
+            [this] { bsSkinCheckRadioBox1Click(bsSkinCheckRadioBox1); });
+    connect(bsSkinCheckRadioBox2, &ui::SkinRadioBox::Click, this,
+            [this] { bsSkinCheckRadioBox2Click(bsSkinCheckRadioBox2); });
+    LEDI->setKeyPressFilter([this](QChar& key) { LEDIKeyPress(LEDI, key); });
+    LEDU->setKeyPressFilter([this](QChar& key) { LEDUKeyPress(LEDU, key); });
+    Gerilim->setKeyPressFilter([this](QChar& key) { GerilimKeyPress(Gerilim, key); });
+    LEDs->setKeyPressFilter([this](QChar& key) { LEDsKeyPress(LEDs, key); });
+    Ledss->setKeyPressFilter([this](QChar& key) { LedssKeyPress(Ledss, key); });
+    gerilim2->setKeyPressFilter([this](QChar& key) { gerilim2KeyPress(gerilim2, key); });
+    connect(LEdtip, &QComboBox::currentTextChanged, this, [this] { LEdtipChange(LEdtip); });
+}
+
+// ------------------------------------------------------------ Part 2.2
+
+void TLED::FormCreate(QObject*)
+{
+    setWindowTitle(kCaption);
+    // The application title; equal to the caption, so no platform appends
+    // it to the window title as a suffix.
+    QGuiApplication::setApplicationDisplayName(windowTitle());
+    bsSkinCheckRadioBox1->check();
+    ad->setVisible(true);
+    ad->setCaption(kCredit);
+}
+
+void TLED::showEvent(QShowEvent* event)
+{
+    if (!centred_) {
+        centred_ = true;
+        if (const QScreen* screen = QGuiApplication::primaryScreen())
+            move(screen->availableGeometry().center() - rect().center());
+    }
+    QWidget::showEvent(event);
+}
+
+core::CalculatorFields TLED::readFields() const
+{
+    core::CalculatorFields f;
+    f.LEDI = toCore(LEDI->text());
+    f.LEDU = toCore(LEDU->text());
+    f.LEDs = toCore(LEDs->text());
+    f.Gerilim = toCore(Gerilim->text());
+    f.LEdtip = toCore(LEdtip->currentText());
+    f.Ledss = toCore(Ledss->text());
+    f.gerilim2 = toCore(gerilim2->text());
+    f.OEdit = toCore(OEdit->text());
+    f.KEdit = toCore(KEdit->text());
+    f.MEdit = toCore(MEdit->text());
+    f.GEdit = toCore(GEdit->text());
+    f.MeEdit = toCore(MeEdit->text());
+    f.MiEdit = toCore(MiEdit->text());
+    f.Nedit = toCore(Nedit->text());
+    f.PEdit = toCore(PEdit->text());
+    f.ToEdit = toCore(ToEdit->text());
+    f.uyari = toCore(uyari->text());
+    f.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
+    f.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
+    f.Timer1Enabled = Timer1->isActive();
+    return f;
+}
+
+void TLED::writeChangedFields(const core::CalculatorFields& before,
+                              const core::CalculatorFields& after)
+{
+    using Fields = core::CalculatorFields;
+    const std::pair<std::string Fields::*, ui::EditField*> fields[] = {
+        {&Fields::LEDI, LEDI},     {&Fields::LEDU, LEDU},     {&Fields::LEDs, LEDs},
+        {&Fields::Gerilim, Gerilim}, {&Fields::Ledss, Ledss}, {&Fields::gerilim2, gerilim2},
+        {&Fields::OEdit, OEdit},   {&Fields::KEdit, KEdit},   {&Fields::MEdit, MEdit},
+        {&Fields::GEdit, GEdit},   {&Fields::MeEdit, MeEdit}, {&Fields::MiEdit, MiEdit},
+        {&Fields::Nedit, Nedit},   {&Fields::PEdit, PEdit},   {&Fields::ToEdit, ToEdit},
+    };
+    for (const auto& [member, field] : fields)
+        if (after.*member != before.*member)
+            field->setTextIfChanged(fromCore(after.*member));
+    if (after.uyari != before.uyari)
+        uyari->setCaption(fromCore(after.uyari));
+    // Timer rule 2: switching on a running timer must not restart it.
+    if (after.Timer1Enabled != before.Timer1Enabled) {
+        if (after.Timer1Enabled) {
+            if (!Timer1->isActive())
+                Timer1->start();
+        } else {
+            Timer1->stop();
+        }
+    }
+}
+
+void TLED::runTick(bool (*tick)(core::CalculatorFields&))
+{
+    core::CalculatorFields fields = readFields();
+    const core::CalculatorFields before = fields;
+    // A failing tick has already cleared what the core clears (design.md);
+    // it is not reported and the timers go on.
+    try {
+        tick(fields);
+    } catch (const std::exception&) {
+    }
+    writeChangedFields(before, fields);
+}
+
+void TLED::Timer1Timer(QObject*) { runTick(&core::calculationTick); }
+
+void TLED::Timer2Timer(QObject*) { runTick(&core::checkTick); }
+
+// ------------------------------------------------------------ Part 2.3
+
+void TLED::bsSkinCheckRadioBox1Click(QObject*)
+{
+    setEnabledAll({bsSkinGroupBox1, Image1, LEdtip, Ledss, gerilim2, label5, Label6, Label7},
+                  false);
+    gerilim2->setTextIfChanged(QString(""));
+    Ledss->setTextIfChanged(QString(""));
+    setEnabledAll({label1, Label2, Label3, Label4, LEDI, LEDU, LEDs, Gerilim}, true);
+    LEDI->setTextIfChanged(QString(""));
+    LEDU->setTextIfChanged(QString(""));
+    LEDs->setTextIfChanged(QString(""));
+    Gerilim->setTextIfChanged(QString(""));
+}
+
+void TLED::bsSkinCheckRadioBox2Click(QObject*)
+{
+    setEnabledAll({bsSkinGroupBox1, Image1, LEdtip, Ledss, gerilim2, label5, Label6, Label7},
+                  true);
+    gerilim2->setTextIfChanged(QString(""));
+    Ledss->setTextIfChanged(QString(""));
+    setEnabledAll({label1, Label2, Label3, Label4, LEDI, LEDU, LEDs, Gerilim}, false);
+    LEDI->setTextIfChanged(QString(""));
+    LEDU->setTextIfChanged(QString(""));
+    LEDs->setTextIfChanged(QString(""));
+    Gerilim->setTextIfChanged(QString(""));
+}
+
+void TLED::LEDIKeyPress(QObject*, QChar& Key) { realNumberFilter(LEDI, Key); }
+void TLED::LEDUKeyPress(QObject*, QChar& Key) { realNumberFilter(LEDU, Key); }
+void TLED::GerilimKeyPress(QObject*, QChar& Key) { realNumberFilter(Gerilim, Key); }
+void TLED::gerilim2KeyPress(QObject*, QChar& Key) { realNumberFilter(gerilim2, Key); }
+void TLED::LEDsKeyPress(QObject*, QChar& Key) { countFilter(Key); }
+void TLED::LedssKeyPress(QObject*, QChar& Key) { countFilter(Key); }
+
+// ------------------------------------------------------------ Part 2.4
+
+void TLED::LEdtipChange(QObject*)
+{
+    const core::LedType* row = core::findLedType(toCore(LEdtip->currentText()));
+    if (!row)
+        return;
+    // A bitmap that cannot be loaded leaves the picture empty, silently.
+    Image1->setPicture(QImage(QStringLiteral(":/led/") + fromCore(row->bitmap)));
+}

@@ -1,0 +1,123 @@
+// Unit1: the window class TLED and its handlers (spec Parts 2.1 to 2.4).
+//
+// A thin layer over the calculation core: each tick reads the controls into
+// a core::CalculatorFields, runs the core's tick and writes back only what
+// changed. No arithmetic and no number formatting happen here.
+#pragma once
+
+#include <core/calculator.h>
+
+#include <QWidget>
+
+class QTimer;
+
+namespace ui {
+class EditField;
+class ImageBox;
+class ResourceStrData;
+class SkinComboBox;
+class SkinData;
+class SkinFrame;
+class SkinGroupBox;
+class SkinRadioBox;
+class StdLabel;
+class StoredSkin;
+}  // namespace ui
+
+class TLED : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kClientWidth = 550, kClientHeight = 240;
+
+    explicit TLED(QWidget* parent = nullptr);
+    ~TLED() override;
+
+    // The components of the window description, in the order of Part 2.1.
+    ui::SkinGroupBox* bsSkinGroupBox1;
+    ui::ImageBox* Image1;
+    ui::SkinRadioBox* bsSkinCheckRadioBox2;
+    ui::SkinRadioBox* bsSkinCheckRadioBox1;
+    ui::EditField* Gerilim;
+    ui::EditField* LEDs;
+    ui::EditField* LEDU;
+    ui::EditField* LEDI;
+    ui::StdLabel* label1;
+    ui::StdLabel* Label2;
+    ui::StdLabel* Label3;
+    ui::StdLabel* Label4;
+    ui::StdLabel* label5;
+    ui::SkinComboBox* LEdtip;
+    ui::EditField* Ledss;
+    ui::StdLabel* Label6;
+    ui::StdLabel* Label7;
+    ui::EditField* gerilim2;
+    ui::SkinGroupBox* bsSkinGroupBox2;
+    ui::EditField* GEdit;
+    ui::StdLabel* bsSkinStdLabel11;
+    ui::StdLabel* bsSkinStdLabel12;
+    ui::EditField* MEdit;
+    ui::EditField* KEdit;
+    ui::EditField* OEdit;
+    ui::EditField* PEdit;
+    ui::EditField* Nedit;
+    ui::EditField* MiEdit;
+    ui::EditField* MeEdit;
+    ui::EditField* ToEdit;
+    ui::StdLabel* bsSkinStdLabel20;
+    ui::StdLabel* bsSkinStdLabel19;
+    ui::StdLabel* bsSkinStdLabel18;
+    ui::StdLabel* bsSkinStdLabel17;
+    ui::StdLabel* bsSkinStdLabel16;
+    ui::StdLabel* bsSkinStdLabel15;
+    ui::StdLabel* bsSkinStdLabel13;
+    QTimer* Timer1;
+    ui::StdLabel* bsSkinStdLabel1;
+    ui::StdLabel* bsSkinStdLabel2;
+    ui::StdLabel* bsSkinStdLabel3;
+    ui::StdLabel* bsSkinStdLabel4;
+    ui::StdLabel* uyari;
+    QTimer* Timer2;
+    ui::StdLabel* bsSkinStdLabel5;
+    ui::SkinFrame* bsBusinessSkinForm1;
+    ui::StoredSkin* bsCompressedStoredSkin1;
+    ui::SkinData* bsSkinData1;
+    ui::ResourceStrData* bsResourceStrData1;
+    ui::StdLabel* ad;
+
+    // The event handlers of the wiring table (Part 2.1).
+    void FormCreate(QObject* Sender);
+    void Timer1Timer(QObject* Sender);
+    void Timer2Timer(QObject* Sender);
+    void bsSkinCheckRadioBox1Click(QObject* Sender);
+    void bsSkinCheckRadioBox2Click(QObject* Sender);
+    void LEDIKeyPress(QObject* Sender, QChar& Key);
+    void LEDUKeyPress(QObject* Sender, QChar& Key);
+    void GerilimKeyPress(QObject* Sender, QChar& Key);
+    void LEDsKeyPress(QObject* Sender, QChar& Key);
+    void LedssKeyPress(QObject* Sender, QChar& Key);
+    void gerilim2KeyPress(QObject* Sender, QChar& Key);
+    void LEdtipChange(QObject* Sender);
+
+    // The client area (550 x 240) inside the skinned frame; every control's
+    // place is relative to it or to its group box.
+    QWidget* clientArea() const { return client_; }
+
+    // The calculator fields as the controls show them now (Part 1.1).
+    core::CalculatorFields readFields() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void createComponents();
+    void wireEvents();
+    void runTick(bool (*tick)(core::CalculatorFields&));
+    void writeChangedFields(const core::CalculatorFields& before,
+                            const core::CalculatorFields& after);
+
+    QWidget* client_ = nullptr;
+    bool centred_ = false;
+};
+
+// The program's one window, created by the program entry (Project1).
+extern TLED* LED;

@@ -1,0 +1,49 @@
+# The window program `ledcalc` (Qt 6 Widgets), included from the top-level
+# CMakeLists.txt when LEDCALC_BUILD_APP is on.
+set(LEDCALC_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
+
+find_package(Qt6 REQUIRED COMPONENTS Widgets)
+
+# The resources (preview bitmaps, icon) come from cmake/resources.cmake,
+# which defines the library `ledresources` when present.
+include(${CMAKE_CURRENT_LIST_DIR}/resources.cmake OPTIONAL)
+
+# The window without its program entry: the program and the window tests
+# link the same code.
+add_library(ledwindow STATIC
+  ${LEDCALC_ROOT}/Unit1.h
+  ${LEDCALC_ROOT}/Unit1.cpp
+  ${LEDCALC_ROOT}/ui/editfield.h
+  ${LEDCALC_ROOT}/ui/editfield.cpp
+  ${LEDCALC_ROOT}/ui/fonts.h
+  ${LEDCALC_ROOT}/ui/fonts.cpp
+  ${LEDCALC_ROOT}/ui/imagebox.h
+  ${LEDCALC_ROOT}/ui/imagebox.cpp
+  ${LEDCALC_ROOT}/ui/skincombobox.h
+  ${LEDCALC_ROOT}/ui/skincombobox.cpp
+  ${LEDCALC_ROOT}/ui/skindata.h
+  ${LEDCALC_ROOT}/ui/skindata.cpp
+  ${LEDCALC_ROOT}/ui/skinframe.h
+  ${LEDCALC_ROOT}/ui/skinframe.cpp
+  ${LEDCALC_ROOT}/ui/skingroupbox.h
+  ${LEDCALC_ROOT}/ui/skingroupbox.cpp
+  ${LEDCALC_ROOT}/ui/skinradiobox.h
+  ${LEDCALC_ROOT}/ui/skinradiobox.cpp
+  ${LEDCALC_ROOT}/ui/stdlabel.h
+  ${LEDCALC_ROOT}/ui/stdlabel.cpp
+)
+set_target_properties(ledwindow PROPERTIES AUTOMOC ON)
+target_include_directories(ledwindow PUBLIC ${LEDCALC_ROOT})
+target_link_libraries(ledwindow PUBLIC ledcore Qt6::Widgets)
+if(TARGET ledresources)
+  # Qt resources in a static library must be linked whole to register.
+  target_link_libraries(ledwindow PUBLIC ledresources)
+endif()
+
+add_executable(ledcalc ${LEDCALC_ROOT}/Project1.cpp)
+target_link_libraries(ledcalc PRIVATE ledwindow)
+set_target_properties(ledcalc PROPERTIES
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
+  WIN32_EXECUTABLE ON)
+
+install(TARGETS ledcalc)

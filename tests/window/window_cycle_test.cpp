@@ -1,0 +1,183 @@
+// Part 2.2's refresh cycle on the real window, with real keys and timers.
+#include "windowtest.h"
+
+#include "ui/editfield.h"
+#include "ui/skincombobox.h"
+#include "ui/skinradiobox.h"
+#include "ui/stdlabel.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QTimer>
+
+using namespace windowtest;
+
+namespace {
+const QString kMaxSix = QStringLiteral("Maksimum 6 Adet Led Seri Bağlanabilir..");
+}
+
+class WindowCycleTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TLED> window;
+
+    void typeTypicalUse()
+    {
+        typeText(window->LEDI, QStringLiteral("20"));
+        typeText(window->LEDU, QStringLiteral("2"));
+        typeText(window->Gerilim, QStringLiteral("12"));
+        typeText(window->LEDs, QStringLiteral("3"));
+    }
+
+private Q_SLOTS:
+    void init() { window = openWindow(); }
+    void cleanup() { window.reset(); }
+
+    void typicalUse();
+    void countIsLowered();
+    void cadenceNotRestartedByCheckTick();
+    void fullIntervalAfterSwitchOn();
+    void resultSelectionSurvivesTicks();
+    void failingTickShowsNoMessage();
+    void ledTypeMode();
+};
+
+// The Overview's example, typed key by key.
+void WindowCycleTest::typicalUse()
+{
+    typeTypicalUse();
+    QCOMPARE(window->LEDI->text(), QStringLiteral("20"));
+    QCOMPARE(window->LEDs->text(), QStringLiteral("3"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), kMaxSix, 200);
+    QElapsedTimer waited;
+    waited.start();
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
+    QVERIFY2(waited.elapsed() <= 600, qPrintable(QString::number(waited.elapsed())));
+    QCOMPARE(window->KEdit->text(), QStringLiteral("0,3"));
+    QCOMPARE(window->MEdit->text(), QStringLiteral("0,0003"));
+    QCOMPARE(window->GEdit->text(), QStringLiteral("0,0000003"));
+    QCOMPARE(window->MeEdit->text(), QStringLiteral("300000"));
+    QCOMPARE(window->MiEdit->text(), QStringLiteral("300000000"));
+    QCOMPARE(window->Nedit->text(), QStringLiteral("300000000000"));
+    QCOMPARE(window->PEdit->text(), QStringLiteral("300000000000000"));
+    QCOMPARE(window->ToEdit->text(), QStringLiteral("J = ± % 5  Tolerans"));
+}
+
+void WindowCycleTest::countIsLowered()
+{
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
+    typeChar(window->LEDs, QChar(8));
+    typeText(window->LEDs, QStringLiteral("10"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->LEDs->text(), QStringLiteral("6"), 200);
+    QCOMPARE(window->uyari->text(), kMaxSix);
+}
+
+// The check tick sets the calculation on at every tick; the 500 ms cadence
+// of the calculation tick must hold regardless.
+void WindowCycleTest::cadenceNotRestartedByCheckTick()
+{
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), kMaxSix, 200);
+    QElapsedTimer clock;
+    clock.start();
+    QList<qint64> calculations;
+    int checks = 0;
+    connect(window->Timer1, &QTimer::timeout, this, [&] { calculations << clock.elapsed(); });
+    connect(window->Timer2, &QTimer::timeout, this, [&] { ++checks; });
+    QTest::qWait(2300);
+    QVERIFY2(calculations.size() >= 4 && calculations.size() <= 5,
+             qPrintable(QString::number(calculations.size())));
+    for (int i = 1; i < calculations.size(); ++i) {
+        const qint64 gap = calculations[i] - calculations[i - 1];
+        QVERIFY2(gap >= 450 && gap <= 650, qPrintable(QString::number(gap)));
+    }
+    QVERIFY2(checks > 100, qPrintable(QString::number(checks)));
+}
+
+// Switched off by the check tick, then on again: the first calculation
+// tick comes a full 500 ms after the switch-on.
+void WindowCycleTest::fullIntervalAfterSwitchOn()
+{
+    typeText(window->LEDI, QStringLiteral("20"));
+    typeText(window->LEDU, QStringLiteral("2"));
+    typeText(window->Gerilim, QStringLiteral("1"));
+    typeText(window->LEDs, QStringLiteral("1"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 200);  // 1 V drives no LED
+    QElapsedTimer clock;
+    qint64 switchedOn = -1, firstTick = -1;
+    connect(window->Timer2, &QTimer::timeout, this, [&] {
+        if (switchedOn < 0 && window->Timer1->isActive())
+            switchedOn = clock.elapsed();
+    });
+    connect(window->Timer1, &QTimer::timeout, this, [&] {
+        if (firstTick < 0)
+            firstTick = clock.elapsed();
+    });
+    clock.start();
+    typeText(window->Gerilim, QStringLiteral("2"));  // 12 V
+    QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 1500);
+    QVERIFY(switchedOn >= 0);
+    QVERIFY2(firstTick >= 490 && firstTick <= 700, qPrintable(QString::number(firstTick)));
+    QCOMPARE(window->OEdit->text(), QStringLiteral("500"));  // (12 - 2) V / 20 mA
+}
+
+// The ticks rewrite the results with equal texts: a selection in a result
+// field must survive them, and copying it must work.
+void WindowCycleTest::resultSelectionSurvivesTicks()
+{
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->PEdit->text(), QStringLiteral("300000000000000"), 1000);
+    ui::EditField* field = window->PEdit;
+    QTest::mouseDClick(field, Qt::LeftButton, {}, QPoint(10, 9));
+    QCOMPARE(QApplication::focusWidget(), field);
+    QCOMPARE(field->selectedText(), QStringLiteral("300000000000000"));
+    field->setSelection(1, 4);
+    const int cursor = field->cursorPosition();
+    QTest::qWait(1200);  // two calculation ticks, many check ticks
+    QCOMPARE(field->selectedText(), QStringLiteral("0000"));
+    QCOMPARE(field->cursorPosition(), cursor);
+    QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0000"));
+}
+
+void WindowCycleTest::failingTickShowsNoMessage()
+{
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
+    // An LED voltage of zero ("00" counts as filled) makes the check tick fail.
+    typeChar(window->LEDU, QChar(8));
+    typeText(window->LEDU, QStringLiteral("00"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(),
+                              QStringLiteral("Lütfen Geçerli Değerler Giriniz..."), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QString(), 200);
+    QTest::qWait(600);
+    QVERIFY(!QApplication::activeModalWidget());
+    QVERIFY(window->findChildren<QMessageBox*>().isEmpty());
+    for (QWidget* top : QApplication::topLevelWidgets())
+        QVERIFY(!qobject_cast<QMessageBox*>(top) || !top->isVisible());
+    QVERIFY(window->Timer2->isActive());
+    // Corrected, the next ticks bring everything back.
+    typeChar(window->LEDU, QChar(8));
+    typeChar(window->LEDU, QChar(8));
+    typeText(window->LEDU, QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), kMaxSix, 200);
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
+}
+
+void WindowCycleTest::ledTypeMode()
+{
+    window->bsSkinCheckRadioBox2->check();
+    window->LEdtip->setCurrentIndex(4);  // Standart Yeşil 5mm: 2.2 V, 25 mA
+    typeText(window->gerilim2, QStringLiteral("12"));
+    typeText(window->Ledss, QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(),
+                              QStringLiteral("Maksimum 5 Adet Led Seri Bağlanabilir.."), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("304"), 1000);
+}
+
+QTEST_MAIN(WindowCycleTest)
+#include "window_cycle_test.moc"

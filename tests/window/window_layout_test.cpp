@@ -1,0 +1,496 @@
+// Part 2.1 and the start-up of Part 2.2: the window description, fonts,
+// skin frame, tab order, system menu, accessibility and start-up state.
+#include "windowtest.h"
+
+#include "ui/editfield.h"
+#include "ui/imagebox.h"
+#include "ui/skincombobox.h"
+#include "ui/skinframe.h"
+#include "ui/skingroupbox.h"
+#include "ui/skinradiobox.h"
+#include "ui/stdlabel.h"
+
+#include <QAccessible>
+#include <QFontInfo>
+#include <QMenu>
+#include <QTimer>
+#include <QWindow>
+
+using namespace windowtest;
+
+namespace {
+
+enum Kind { Label, FixedLabel, Edit, ResultEdit, Radio, Combo, Group, Image };
+
+struct ControlRow {
+    const char* name;
+    const char* parent;
+    int x, y, w, h;
+    Kind kind;
+    const char* text;
+};
+
+// Part 2.1's tables, row by row.
+const ControlRow kControls[] = {
+    {"label1", "clientArea", 72, 44, 134, 13, Label, "Ledin Akım Şiddeti      :"},
+    {"Label2", "clientArea", 72, 62, 132, 13, Label, "Ledin Çalışma Gerilimi :"},
+    {"Label3", "clientArea", 72, 97, 133, 13, Label, "Seri Bağlı Led Sayısı   :"},
+    {"Label4", "clientArea", 72, 80, 133, 13, Label, "Uygulanacak Gerilim   :"},
+    {"label5", "clientArea", 72, 156, 71, 13, Label, "LED'in Tipi :"},
+    {"Label6", "clientArea", 72, 179, 133, 13, Label, "Seri Bağlı Led Sayısı   :"},
+    {"Label7", "clientArea", 72, 195, 133, 13, Label, "Uygulanacak Gerilim   :"},
+    {"bsSkinStdLabel1", "clientArea", 293, 43, 18, 13, Label, "mA"},
+    {"bsSkinStdLabel2", "clientArea", 293, 61, 23, 13, Label, "Volt"},
+    {"bsSkinStdLabel3", "clientArea", 293, 79, 23, 13, Label, "Volt"},
+    {"bsSkinStdLabel4", "clientArea", 293, 197, 23, 13, Label, "Volt"},
+    {"uyari", "clientArea", 48, 215, 38, 13, Label, nullptr},
+    {"bsSkinStdLabel5", "clientArea", 8, 215, 38, 13, Label, "Uyarı :"},
+    {"ad", "clientArea", 367, 216, 170, 17, FixedLabel, nullptr},
+    {"bsSkinGroupBox1", "clientArea", 8, 16, 57, 193, Group, "Önizleme"},
+    {"bsSkinCheckRadioBox2", "clientArea", 69, 125, 169, 17, Radio, "Ledin Değerlerini Bilmiyorum"},
+    {"bsSkinCheckRadioBox1", "clientArea", 69, 15, 183, 25, Radio, "Ledin Değerlerini Biliyorum"},
+    {"Gerilim", "clientArea", 207, 77, 82, 18, Edit, ""},
+    {"LEDs", "clientArea", 207, 95, 107, 18, Edit, ""},
+    {"LEDU", "clientArea", 207, 59, 82, 18, Edit, ""},
+    {"LEDI", "clientArea", 207, 41, 82, 18, Edit, ""},
+    {"LEdtip", "clientArea", 144, 152, 169, 20, Combo, "Standart Kırmızı 5mm"},
+    {"Ledss", "clientArea", 207, 175, 106, 18, Edit, ""},
+    {"gerilim2", "clientArea", 207, 193, 82, 18, Edit, ""},
+    {"bsSkinGroupBox2", "clientArea", 328, 8, 209, 202, Group, "Direnç Değerleri"},
+    {"Image1", "bsSkinGroupBox1", 1, 23, 55, 169, Image, nullptr},
+    {"bsSkinStdLabel11", "bsSkinGroupBox2", 7, 29, 60, 13, Label, "GigaOhm :"},
+    {"bsSkinStdLabel12", "bsSkinGroupBox2", 7, 47, 65, 13, Label, "MegaOhm :"},
+    {"bsSkinStdLabel13", "bsSkinGroupBox2", 7, 64, 55, 13, Label, "KiloOhm :"},
+    {"bsSkinStdLabel15", "bsSkinGroupBox2", 7, 81, 34, 13, Label, "Ohm :"},
+    {"bsSkinStdLabel16", "bsSkinGroupBox2", 7, 100, 59, 13, Label, "PikoOhm :"},
+    {"bsSkinStdLabel17", "bsSkinGroupBox2", 7, 117, 64, 13, Label, "NanoOhm :"},
+    {"bsSkinStdLabel18", "bsSkinGroupBox2", 7, 136, 65, 13, Label, "MikroOhm :"},
+    {"bsSkinStdLabel19", "bsSkinGroupBox2", 7, 154, 53, 13, Label, "MiliOhm :"},
+    {"bsSkinStdLabel20", "bsSkinGroupBox2", 7, 178, 61, 13, Label, "Tolerans ±"},
+    {"GEdit", "bsSkinGroupBox2", 72, 26, 130, 18, ResultEdit, ""},
+    {"MEdit", "bsSkinGroupBox2", 72, 44, 130, 18, ResultEdit, ""},
+    {"KEdit", "bsSkinGroupBox2", 72, 62, 130, 18, ResultEdit, ""},
+    {"OEdit", "bsSkinGroupBox2", 72, 80, 130, 18, ResultEdit, ""},
+    {"PEdit", "bsSkinGroupBox2", 72, 98, 130, 18, ResultEdit, ""},
+    {"Nedit", "bsSkinGroupBox2", 72, 116, 130, 18, ResultEdit, ""},
+    {"MiEdit", "bsSkinGroupBox2", 72, 134, 130, 18, ResultEdit, ""},
+    {"MeEdit", "bsSkinGroupBox2", 72, 152, 130, 18, ResultEdit, ""},
+    {"ToEdit", "bsSkinGroupBox2", 72, 176, 130, 18, ResultEdit, ""},
+};
+
+const char* const kResultLabels[] = {"bsSkinStdLabel11", "bsSkinStdLabel12", "bsSkinStdLabel13",
+                                     "bsSkinStdLabel15", "bsSkinStdLabel16", "bsSkinStdLabel17",
+                                     "bsSkinStdLabel18", "bsSkinStdLabel19", "bsSkinStdLabel20"};
+
+bool isResultLabel(const QString& name)
+{
+    for (const char* label : kResultLabels)
+        if (name == QLatin1String(label))
+            return true;
+    return false;
+}
+
+QColor pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
+
+bool near(const QColor& a, const QColor& b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
+           qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TLED> window;
+
+private Q_SLOTS:
+    void init() { window = openWindow(); }
+    void cleanup() { window.reset(); }
+
+    void controls_data();
+    void controls();
+    void labelsClearOfFields();
+    void windowFrame();
+    void skinColours();
+    void fonts();
+    void resultFieldsReadOnly();
+    void tabOrder();
+    void tabOrderLedTypeMode();
+    void startUpState();
+    void systemMenu();
+    void captionButtonsFade();
+    void closeButtonCloses();
+    void captionDragMovesWindow();
+    void accessibleNames();
+    void comboItems();
+    void warningLineGrowsToTheRight();
+    void previewAtStart();
+};
+
+void WindowLayoutTest::controls_data()
+{
+    QTest::addColumn<int>("row");
+    for (int i = 0; i < int(std::size(kControls)); ++i)
+        QTest::newRow(kControls[i].name) << i;
+}
+
+void WindowLayoutTest::controls()
+{
+    QFETCH(int, row);
+    const ControlRow& c = kControls[row];
+    auto* widget = window->findChild<QWidget*>(QString::fromLatin1(c.name));
+    QVERIFY2(widget, c.name);
+    QCOMPARE(widget->parentWidget()->objectName(), QString::fromLatin1(c.parent));
+    QVERIFY(widget->isVisible());
+    const QRect g = widget->geometry();
+    QCOMPARE(g.topLeft(), QPoint(c.x, c.y));
+    const QString text = c.text ? QString::fromUtf8(c.text) : QString();
+    switch (c.kind) {
+    case Label: {
+        auto* label = qobject_cast<ui::StdLabel*>(widget);
+        QVERIFY(label);
+        QVERIFY(label->autoSize());
+        if (c.text)
+            QCOMPARE(label->text(), text);
+        // Auto-size: the box is the text's own size, one line high.
+        QCOMPARE(g.size(), label->sizeHint());
+        QVERIFY2(g.height() >= 11 && g.height() <= 15, qPrintable(QString::number(g.height())));
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        break;
+    }
+    case FixedLabel: {
+        auto* label = qobject_cast<ui::StdLabel*>(widget);
+        QVERIFY(label);
+        QVERIFY(!label->autoSize());
+        QCOMPARE(g.size(), QSize(c.w, c.h));
+        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+        break;
+    }
+    case Edit:
+    case ResultEdit: {
+        auto* edit = qobject_cast<ui::EditField*>(widget);
+        QVERIFY(edit);
+        QCOMPARE(g.size(), QSize(c.w, c.h));
+        QCOMPARE(edit->text(), text);
+        QCOMPARE(edit->isReadOnly(), c.kind == ResultEdit);
+        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+        break;
+    }
+    case Radio: {
+        auto* radio = qobject_cast<ui::SkinRadioBox*>(widget);
+        QVERIFY(radio);
+        QCOMPARE(g.size(), QSize(c.w, c.h));
+        QCOMPARE(radio->text(), text);
+        QCOMPARE(radio->groupIndex(), 1);
+        break;
+    }
+    case Combo: {
+        auto* combo = qobject_cast<ui::SkinComboBox*>(widget);
+        QVERIFY(combo);
+        QCOMPARE(g.size(), QSize(c.w, c.h));
+        QCOMPARE(combo->currentText(), text);
+        QVERIFY(!combo->isEditable());
+        break;
+    }
+    case Group: {
+        auto* group = qobject_cast<ui::SkinGroupBox*>(widget);
+        QVERIFY(group);
+        QCOMPARE(g.size(), QSize(c.w, c.h));
+        QCOMPARE(group->title(), text);
+        QCOMPARE(group->focusPolicy(), Qt::NoFocus);
+        break;
+    }
+    case Image:
+        QVERIFY(qobject_cast<ui::ImageBox*>(widget));
+        QCOMPARE(g.size(), QSize(c.w, c.h));
+        break;
+    }
+}
+
+// No label may run into a field, combo box or radio box beside it.
+void WindowLayoutTest::labelsClearOfFields()
+{
+    const auto labels = window->findChildren<ui::StdLabel*>();
+    QCOMPARE(labels.size(), 23);
+    QList<QWidget*> others;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (qobject_cast<ui::EditField*>(w) || qobject_cast<ui::SkinComboBox*>(w) ||
+            qobject_cast<ui::SkinRadioBox*>(w))
+            others << w;
+    QCOMPARE(others.size(), 18);
+    for (ui::StdLabel* label : labels) {
+        // The text as drawn, not only the widget box.
+        const QRect drawn(label->mapTo(window.get(), QPoint(0, 0)),
+                          QSize(label->fontMetrics().horizontalAdvance(label->text()),
+                                label->height()));
+        for (QWidget* other : others) {
+            const QRect box(other->mapTo(window.get(), QPoint(0, 0)), other->size());
+            QVERIFY2(!drawn.intersects(box),
+                     qPrintable(label->objectName() + " overlaps " + other->objectName()));
+        }
+    }
+}
+
+void WindowLayoutTest::windowFrame()
+{
+    QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(window->size(), QSize(576, 286));
+    QCOMPARE(window->minimumSize(), window->size());
+    QCOMPARE(window->maximumSize(), window->size());
+    QCOMPARE(window->clientArea()->geometry(), QRect(13, 33, 550, 240));
+    QCOMPARE(window->bsBusinessSkinForm1->clientRect(), QRect(13, 33, 550, 240));
+    // Curved top corners: the window's shape leaves the corner out.
+    const QRegion shape = window->bsBusinessSkinForm1->frameShape();
+    QVERIFY(!shape.contains(QPoint(0, 0)));
+    QVERIFY(!shape.contains(QPoint(575, 0)));
+    QVERIFY(shape.contains(QPoint(288, 0)));
+    QVERIFY(shape.contains(QPoint(0, 285)));
+    QVERIFY(shape.contains(QPoint(575, 285)));
+    // Centred on the screen.
+    const QRect screen = window->screen()->availableGeometry();
+    QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 1);
+    QVERIFY(qAbs(window->frameGeometry().center().y() - screen.center().y()) <= 1);
+}
+
+void WindowLayoutTest::skinColours()
+{
+    const QImage image = window->grab().toImage();
+    const QColor yellow(254, 203, 26);
+    QVERIFY(near(pixel(image, 6, 150), yellow, 12));             // left border
+    QVERIFY(near(pixel(image, 569, 150), yellow, 12));           // right border
+    QVERIFY(near(pixel(image, 100, 276), yellow, 12));           // bottom border
+    QVERIFY(pixel(image, 288, 280).value() < 80);                // dark strip
+    QVERIFY(pixel(image, 288, 12).value() < 100);                // caption plate
+    QCOMPARE(pixel(image, 13 + 300, 33 + 3), QColor(192, 192, 192));  // client face
+    // Caption buttons: dark balls in yellow rings.
+    for (ui::CaptionButton* button : {window->bsBusinessSkinForm1->systemMenuButton(),
+                                      window->bsBusinessSkinForm1->minimizeButton(),
+                                      window->bsBusinessSkinForm1->closeButton()}) {
+        const QPoint c = button->geometry().center();
+        QVERIFY(pixel(image, c.x() + 4, c.y() + 4).value() < 120);
+        QVERIFY(near(pixel(image, c.x(), button->geometry().bottom() - 1), QColor(196, 148, 8), 60));
+    }
+    // Edit fields: a grey frame, white inside.
+    const QPoint ledi = window->LEDI->mapTo(window.get(), QPoint(0, 0));
+    QCOMPARE(pixel(image, ledi.x(), ledi.y() + 9), QColor(160, 160, 160));
+    QCOMPARE(pixel(image, ledi.x() + 40, ledi.y() + 9), QColor(255, 255, 255));
+}
+
+void WindowLayoutTest::fonts()
+{
+    for (ui::StdLabel* label : window->findChildren<ui::StdLabel*>()) {
+        const QFont font = label->font();
+        QCOMPARE(font.pixelSize(), 11);
+        QVERIFY(font.bold());
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+        const QColor expected = isResultLabel(label->objectName()) ? QColor(255, 0, 0)
+                                                                     : QColor(0, 0, 0);
+        QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), expected);
+    }
+    for (ui::EditField* edit : window->findChildren<ui::EditField*>()) {
+        const QFontMetrics metrics(edit->font());
+        QVERIFY(metrics.ascent() + metrics.descent() <= 14);
+        QVERIFY(metrics.ascent() + metrics.descent() >= 13);
+        QCOMPARE(QFontInfo(edit->font()).family(), QStringLiteral("Liberation Sans"));
+        QVERIFY(!edit->font().bold());
+    }
+}
+
+void WindowLayoutTest::resultFieldsReadOnly()
+{
+    for (ui::EditField* edit : {window->GEdit, window->MEdit, window->KEdit, window->OEdit,
+                                window->PEdit, window->Nedit, window->MiEdit, window->MeEdit,
+                                window->ToEdit}) {
+        QVERIFY(edit->isReadOnly());
+        QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);  // clickable, never by Tab
+    }
+}
+
+void WindowLayoutTest::tabOrder()
+{
+    window->bsSkinCheckRadioBox1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window->bsSkinCheckRadioBox1);
+    // Known-values mode: the LED-type inputs are disabled and skipped.
+    const QList<QWidget*> expected = {window->LEDI, window->LEDU, window->Gerilim, window->LEDs,
+                                      window->bsSkinCheckRadioBox2, window->bsSkinCheckRadioBox1,
+                                      window->LEDI};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+}
+
+void WindowLayoutTest::tabOrderLedTypeMode()
+{
+    window->bsSkinCheckRadioBox2->check();
+    window->bsSkinCheckRadioBox1->setFocus();
+    QTRY_COMPARE(QApplication::focusWidget(), window->bsSkinCheckRadioBox1);
+    const QList<QWidget*> expected = {window->bsSkinCheckRadioBox2, window->LEdtip, window->Ledss,
+                                      window->gerilim2, window->bsSkinCheckRadioBox1};
+    for (QWidget* next : expected) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), next);
+    }
+    // Backtab runs the other way.
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(QApplication::focusWidget(), window->gerilim2);
+}
+
+void WindowLayoutTest::startUpState()
+{
+    const QString caption = QStringLiteral("LED'e bağlanacak Seri Direncin Hesaplanması");
+    QCOMPARE(window->windowTitle(), caption);
+    QCOMPARE(window->windowHandle()->title(), caption);
+    QCOMPARE(QGuiApplication::applicationDisplayName(), caption);
+    QVERIFY(window->bsSkinCheckRadioBox1->isChecked());
+    QVERIFY(!window->bsSkinCheckRadioBox2->isChecked());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             window->label1, window->Label2, window->Label3, window->Label4, window->LEDI,
+             window->LEDU, window->LEDs, window->Gerilim})
+        QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             window->bsSkinGroupBox1, window->Image1, window->LEdtip, window->Ledss,
+             window->gerilim2, window->label5, window->Label6, window->Label7})
+        QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
+    for (ui::EditField* edit : window->findChildren<ui::EditField*>())
+        QVERIFY(edit->text().isEmpty());
+    QVERIFY(window->ad->isVisible());
+    QVERIFY(!window->ad->text().isEmpty());
+    QVERIFY(window->ad->fontMetrics().horizontalAdvance(window->ad->text()) <= 170);
+    QCOMPARE(window->LEdtip->currentIndex(), 0);
+    // Both timers run, at their intervals, as precise timers.
+    QVERIFY(window->Timer1->isActive());
+    QVERIFY(window->Timer2->isActive());
+    QCOMPARE(window->Timer1->interval(), 500);
+    QCOMPARE(window->Timer2->interval(), 1);
+    QCOMPARE(window->Timer1->timerType(), Qt::PreciseTimer);
+    QCOMPARE(window->Timer2->timerType(), Qt::PreciseTimer);
+    // The first check tick replaces the design caption of the warning line.
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(),
+                              QStringLiteral("Lütfen gerekli Boşlukları Doldurunuz..."), 2000);
+}
+
+void WindowLayoutTest::systemMenu()
+{
+    QMenu* menu = window->bsBusinessSkinForm1->systemMenu();
+    const auto actions = menu->actions();
+    QCOMPARE(actions.size(), 2);
+    QCOMPARE(actions[0]->text(), QStringLiteral("Mi&nimize"));
+    QCOMPARE(actions[1]->text(), QStringLiteral("&Close"));
+    QCOMPARE(actions[1]->shortcut(), QKeySequence(QStringLiteral("Alt+F4")));
+    // The system-menu button opens it.
+    QTest::mouseClick(window->bsBusinessSkinForm1->systemMenuButton(), Qt::LeftButton);
+    QTRY_VERIFY(menu->isVisible());
+    menu->close();
+    // Close ends the window.
+    actions[1]->trigger();
+    QTRY_VERIFY(!window->isVisible());
+}
+
+void WindowLayoutTest::captionButtonsFade()
+{
+    ui::CaptionButton* button = window->bsBusinessSkinForm1->minimizeButton();
+    QCOMPARE(button->level(), 0.0);
+    QTest::mouseMove(button, button->rect().center());
+    QTRY_VERIFY(button->level() > 0.99);  // lighter under the mouse
+    QTest::mousePress(button, Qt::LeftButton, {}, button->rect().center());
+    QTRY_VERIFY(button->level() < -0.99);  // darker while pressed
+    const QImage pressed = button->grab().toImage();
+    // Dragged off while pressed and released there: back to normal.
+    QTest::mouseMove(button, QPoint(-40, 60));
+    QTest::mouseRelease(button, Qt::LeftButton, {}, QPoint(-40, 60));
+    QTRY_VERIFY2(qAbs(button->level()) < 0.01, qPrintable(QString::number(button->level())));
+    QVERIFY(window->isVisible());
+    QVERIFY(pressed != button->grab().toImage());
+}
+
+void WindowLayoutTest::closeButtonCloses()
+{
+    ui::CaptionButton* button = window->bsBusinessSkinForm1->closeButton();
+    QTest::mouseClick(button, Qt::LeftButton);
+    QTRY_VERIFY(!window->isVisible());
+}
+
+void WindowLayoutTest::captionDragMovesWindow()
+{
+    ui::SkinFrame* frame = window->bsBusinessSkinForm1;
+    const QPoint before = window->pos();
+    const QPoint grip(120, 15);
+    QTest::mousePress(frame, Qt::LeftButton, {}, grip);
+    QTest::mouseMove(frame, grip + QPoint(40, 25));
+    QTest::mouseRelease(frame, Qt::LeftButton, {}, grip + QPoint(40, 25));
+    QTRY_COMPARE(window->pos(), before + QPoint(40, 25));
+}
+
+void WindowLayoutTest::accessibleNames()
+{
+    const std::pair<QWidget*, const char*> names[] = {
+        {window->LEDI, "Ledin Akım Şiddeti"},     {window->LEDU, "Ledin Çalışma Gerilimi"},
+        {window->Gerilim, "Uygulanacak Gerilim"}, {window->LEDs, "Seri Bağlı Led Sayısı"},
+        {window->Ledss, "Seri Bağlı Led Sayısı"},
+        {window->gerilim2, "Uygulanacak Gerilim"}, {window->GEdit, "GigaOhm"},
+        {window->MEdit, "MegaOhm"},               {window->KEdit, "KiloOhm"},
+        {window->OEdit, "Ohm"},                   {window->PEdit, "PikoOhm"},
+        {window->Nedit, "NanoOhm"},               {window->MiEdit, "MikroOhm"},
+        {window->MeEdit, "MiliOhm"},              {window->ToEdit, "Tolerans ±"},
+    };
+    for (const auto& [widget, name] : names) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(iface);
+        QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(name));
+    }
+    // On Linux a combo box's accessible name is its text; its label comes
+    // through the "labelled by" relation of the buddy.
+    QCOMPARE(window->LEdtip->accessibleName(), QStringLiteral("LED'in Tipi"));
+    QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(window->LEdtip);
+    bool labelled = false;
+    for (const auto& relation : combo->relations(QAccessible::Label))
+        labelled |= relation.first->object() == window->label5;
+    QVERIFY(labelled);
+    QAccessibleInterface* radio = QAccessible::queryAccessibleInterface(window->bsSkinCheckRadioBox1);
+    QCOMPARE(radio->role(), QAccessible::RadioButton);
+    QCOMPARE(radio->text(QAccessible::Name), QStringLiteral("Ledin Değerlerini Biliyorum"));
+    QVERIFY(radio->state().checked);
+}
+
+void WindowLayoutTest::comboItems()
+{
+    QCOMPARE(window->LEdtip->count(), 8);
+    for (int i = 0; i < 8; ++i)
+        QCOMPARE(window->LEdtip->itemText(i), QString::fromUtf8(core::LedTypes[size_t(i)].text.data(),
+                                                               qsizetype(core::LedTypes[size_t(i)].text.size())));
+    QCOMPARE(window->LEdtip->maxVisibleItems(), 8);
+}
+
+void WindowLayoutTest::warningLineGrowsToTheRight()
+{
+    window->uyari->setCaption(QStringLiteral("Maksimum 123456 Adet Led Seri Bağlanabilir.."));
+    QCOMPARE(window->uyari->pos(), QPoint(48, 215));
+    QVERIFY(window->uyari->width() >=
+            window->uyari->fontMetrics().horizontalAdvance(window->uyari->text()));
+    QCOMPARE(window->uyari->size(), window->uyari->sizeHint());
+}
+
+// The window opens with the standard red LED, centred, unscaled, its white
+// background left out, drawn unchanged although the preview is disabled.
+void WindowLayoutTest::previewAtStart()
+{
+    const QImage& picture = window->Image1->picture();
+    QCOMPARE(picture.size(), QSize(45, 146));
+    QVERIFY(!window->Image1->isEnabled());
+    const QRect place = window->Image1->pictureRect();
+    QCOMPARE(place, QRect(QPoint((55 - 45) / 2, (169 - 146) / 2), QSize(45, 146)));
+    const QImage drawn = window->bsSkinGroupBox1->grab().toImage();
+    const QPoint origin = window->Image1->pos() + place.topLeft();
+    // Bottom-left pixel (white) shows the group's background.
+    QCOMPARE(pixel(drawn, origin.x(), origin.y() + 145), QColor(192, 192, 192));
+    // A lens pixel keeps its red.
+    QCOMPARE(pixel(picture, 22, 20), QColor(255, 0, 0));
+    QCOMPARE(pixel(drawn, origin.x() + 22, origin.y() + 20), QColor(255, 0, 0));
+}
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"

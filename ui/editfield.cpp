@@ -1,0 +1,162 @@
+#include "ui/editfield.h"
+
+#include "ui/fonts.h"
+#include "ui/skindata.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPainter>
+
+namespace ui {
+
+NumberTextValidator::NumberTextValidator(bool commaAllowed, QObject* parent)
+    : QValidator(parent), commaAllowed_(commaAllowed)
+{
+}
+
+QValidator::State NumberTextValidator::validate(QString& input, int&) const
+{
+    int commas = 0;
+    for (const QChar ch : input) {
+        if (ch >= u'0' && ch <= u'9')
+            continue;
+        if (ch == u',' && commaAllowed_ && ++commas == 1)
+            continue;
+        return Invalid;
+    }
+    return Acceptable;
+}
+
+EditField::EditField(const QString& objectName, QWidget* parent, const QRect& designRect)
+    : QLineEdit(parent)
+{
+    setObjectName(objectName);
+    setFont(editFont());
+    setFrame(false);
+    setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setTextMargins(2, 0, 2, 0);
+    QPalette p = palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, QColor(255, 255, 255));
+        p.setColor(group, QPalette::Text, QColor(0, 0, 0));
+        p.setColor(group, QPalette::Highlight, QColor(0, 120, 215));
+        p.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+    }
+    p.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
+    p.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
+    setPalette(p);
+    setGeometry(designRect);
+}
+
+void EditField::setTextIfChanged(const QString& newText)
+{
+    if (text() != newText)
+        setText(newText);
+}
+
+namespace {
+// A key event that carries a typed character: printable text or Backspace.
+bool carriesTypedCharacters(const QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Backspace)
+        return true;
+    const QString text = event->text();
+    if (text.isEmpty())
+        return false;
+    for (const QChar ch : text)
+        if (!ch.isPrint())
+            return false;
+    return true;
+}
+}  // namespace
+
+void EditField::keyPressEvent(QKeyEvent* event)
+{
+    if (!keyPress_ || !carriesTypedCharacters(event)) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace) {
+        QChar key(kBackspace);
+        keyPress_(key);
+        if (key.isNull())
+            event->accept();
+        else
+            QLineEdit::keyPressEvent(event);
+        return;
+    }
+    // One call per character, in order; each call sees the field's text
+    // as it is before the event is applied.
+    QString passed;
+    for (const QChar typed : event->text()) {
+        QChar key = typed;
+        keyPress_(key);
+        if (!key.isNull())
+            passed += key;
+    }
+    if (passed == event->text()) {
+        QLineEdit::keyPressEvent(event);
+    } else if (!passed.isEmpty()) {
+        QKeyEvent filtered(event->type(), 0, event->modifiers(), passed, event->isAutoRepeat(),
+                           ushort(event->count()));
+        QLineEdit::keyPressEvent(&filtered);
+        event->setAccepted(filtered.isAccepted());
+    } else {
+        event->accept();
+    }
+}
+
+QMenu* EditField::createContextMenu()
+{
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("editContextMenu"));
+    applyMenuSkin(menu);
+    const bool readOnly = isReadOnly();
+    const bool selected = hasSelectedText();
+    const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
+    const bool clipboardText = clip && clip->hasText() && !clip->text().isEmpty();
+
+    auto add = [&](const char* key, bool enabled, auto slot) {
+        QAction* action = menu->addAction(SkinData::defaultText(QString::fromLatin1(key)));
+        action->setObjectName(QString::fromLatin1(key));
+        action->setEnabled(enabled);
+        connect(action, &QAction::triggered, this, slot);
+        return action;
+    };
+    add("EDIT_UNDO", isUndoAvailable() && !readOnly, &QLineEdit::undo);
+    menu->addSeparator();
+    add("EDIT_CUT", selected && !readOnly, &QLineEdit::cut);
+    add("EDIT_COPY", selected, &QLineEdit::copy);
+    add("EDIT_PASTE", clipboardText && !readOnly, &QLineEdit::paste);
+    add("EDIT_DELETE", selected && !readOnly, &QLineEdit::del);
+    menu->addSeparator();
+    add("EDIT_SELECTALL", selectedText().size() < text().size(), &QLineEdit::selectAll);
+    return menu;
+}
+
+void EditField::contextMenuEvent(QContextMenuEvent* event)
+{
+    QMenu* menu = createContextMenu();
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+    event->accept();
+}
+
+void EditField::paintEvent(QPaintEvent* event)
+{
+    QLineEdit::paintEvent(event);
+    QPainter painter(this);
+    const QRect outer = rect().adjusted(0, 0, -1, -1);
+    // Not linked to the skin: the system's button-shadow and button-face
+    // colours, as the plain bsSkinEdit draws them.
+    painter.setPen(QColor(160, 160, 160));
+    painter.drawRect(outer);
+    painter.setPen(QColor(240, 240, 240));
+    painter.drawRect(outer.adjusted(1, 1, -1, -1));
+}
+
+}  // namespace ui

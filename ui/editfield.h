@@ -1,0 +1,61 @@
+// The window's edit fields (spec Part 2.1, kind "edit field"; Part 2.3):
+// one line, plain frame, own context menu, an optional key filter that sees
+// every typed character before the field applies it, and a validator that
+// refuses pasted or dropped text the key filter would not have let in.
+#pragma once
+
+#include <QLineEdit>
+#include <QValidator>
+
+#include <functional>
+
+class QMenu;
+
+namespace ui {
+
+// Accepts a whole field text made only of digits and, when commaAllowed,
+// at most one comma; anything else is Invalid (never Intermediate), so a
+// paste, drop or input-method commit that would break the rule is refused.
+class NumberTextValidator : public QValidator {
+    Q_OBJECT
+public:
+    NumberTextValidator(bool commaAllowed, QObject* parent);
+    State validate(QString& input, int& pos) const override;
+    bool commaAllowed() const { return commaAllowed_; }
+
+private:
+    bool commaAllowed_;
+};
+
+class EditField : public QLineEdit {
+    Q_OBJECT
+public:
+    // Backspace, as the key filters receive it (character code 8).
+    static constexpr char16_t kBackspace = 8;
+
+    // A key filter: called once per typed character, before the field
+    // applies it; setting the character to the null character drops it.
+    using KeyPressFilter = std::function<void(QChar& key)>;
+
+    EditField(const QString& objectName, QWidget* parent, const QRect& designRect);
+
+    void setKeyPressFilter(KeyPressFilter filter) { keyPress_ = std::move(filter); }
+
+    // Replaces the text only when it differs: an equal text would still
+    // move the caret, drop the selection and wipe the undo history.
+    void setTextIfChanged(const QString& text);
+
+    // The context menu of Part 2.1, built for the field's current state
+    // ("Undo", -, "Cut", "Copy", "Paste", "Delete", -, "Select All").
+    QMenu* createContextMenu();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    KeyPressFilter keyPress_;
+};
+
+}  // namespace ui

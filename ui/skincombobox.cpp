@@ -1,0 +1,140 @@
+#include "ui/skincombobox.h"
+
+#include "ui/fonts.h"
+#include "ui/skindata.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPainterPath>
+
+namespace ui {
+
+SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRect& designRect)
+    : QComboBox(parent)
+{
+    setObjectName(objectName);
+    setEditable(false);
+    setFont(skinFont());
+    setFocusPolicy(Qt::StrongFocus);
+    setMaxVisibleItems(8);
+    setInsertPolicy(QComboBox::NoInsert);
+    setGeometry(designRect);
+
+    // The list: skin's list font, the focused item in white on dark.
+    QAbstractItemView* list = view();
+    list->setFont(skinFont());
+    QPalette p = list->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive}) {
+        p.setColor(group, QPalette::Base, skin::kWindow);
+        p.setColor(group, QPalette::Text, skin::kWindowText);
+        p.setColor(group, QPalette::Highlight, skin::kDark);
+        p.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+    }
+    list->setPalette(p);
+}
+
+QString SkinComboBox::typeAheadPrefix() const
+{
+    if (!lastKey_.isValid() || lastKey_.elapsed() >= kTypeAheadMs)
+        return {};
+    return prefix_;
+}
+
+void SkinComboBox::typeAhead(const QString& text)
+{
+    prefix_ = typeAheadPrefix() + text;
+    lastKey_.start();
+    const int count = this->count();
+    if (count == 0)
+        return;
+    const int shown = currentIndex() < 0 ? 0 : currentIndex();
+    // A single letter looks onward from the shown item, a longer prefix
+    // from the shown item itself.
+    const int first = prefix_.size() == 1 ? shown + 1 : shown;
+    for (int step = 0; step < count; ++step) {
+        const int index = (first + step) % count;
+        if (itemText(index).startsWith(prefix_, Qt::CaseInsensitive)) {
+            if (index != currentIndex())
+                setCurrentIndex(index);
+            return;
+        }
+    }
+}
+
+void SkinComboBox::keyPressEvent(QKeyEvent* event)
+{
+    const auto mods = event->modifiers() & ~Qt::KeypadModifier;
+    const int key = event->key();
+    if ((mods & Qt::AltModifier) && (key == Qt::Key_Down || key == Qt::Key_Up)) {
+        showPopup();
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_F4 && mods == Qt::NoModifier) {
+        showPopup();
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    const bool printable = !text.isEmpty() && text.at(0).isPrint();
+    if (printable && !(mods & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        typeAhead(text);  // Space included: it belongs to the prefix
+        event->accept();
+        return;
+    }
+    if (key == Qt::Key_Space) {  // never opens the list
+        event->accept();
+        return;
+    }
+    QComboBox::keyPressEvent(event);
+}
+
+void SkinComboBox::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const bool enabled = isEnabled();
+    const QRect box = rect();
+    const int buttonWidth = 17;
+
+    // Field: dark frame, white inside (face when disabled).
+    painter.fillRect(box, skin::kDark);
+    const QRect field(2, 2, box.width() - buttonWidth - 3, box.height() - 4);
+    painter.fillRect(field, enabled ? skin::kWindow : skin::kFace);
+
+    // Button: dark with a yellow ring edge and a yellow arrow.
+    const QRect button(box.width() - buttonWidth - 1, 1, buttonWidth, box.height() - 2);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(enabled ? skin::kBorder : skin::kButtonShadow, 1));
+    painter.setBrush(skin::kDark);
+    painter.drawRoundedRect(QRectF(button).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+    QPainterPath arrow;
+    const QPointF c = QRectF(button).center();
+    arrow.moveTo(c.x() - 4, c.y() - 2);
+    arrow.lineTo(c.x() + 4, c.y() - 2);
+    arrow.lineTo(c.x(), c.y() + 2.5);
+    arrow.closeSubpath();
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(enabled ? skin::kBorder : skin::kButtonShadow);
+    painter.drawPath(arrow);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+
+    // Text; the focused box shows it selected, as a Windows drop-down list.
+    const QRect textBox = field.adjusted(1, 1, -1, -1);
+    painter.setFont(font());
+    if (hasFocus() && enabled) {
+        painter.fillRect(textBox, skin::kHighlight);
+        painter.setPen(skin::kHighlightText);
+    } else {
+        painter.setPen(enabled ? skin::kWindowText : skin::kDisabledText);
+    }
+    painter.drawText(textBox.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     currentText());
+    if (hasFocus() && enabled) {
+        painter.setPen(QPen(skin::kFaceText, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(textBox.adjusted(0, 0, -1, -1));
+    }
+}
+
+}  // namespace ui

@@ -1,0 +1,82 @@
+#include "ui/skindata.h"
+
+#include "ui/fonts.h"
+
+#include <QHash>
+#include <QMenu>
+
+namespace ui {
+
+void applyMenuSkin(QMenu* menu)
+{
+    menu->setFont(skinFont());
+    menu->setStyleSheet(QStringLiteral(
+        "QMenu { background-color: rgb(192,192,192); border: 1px solid rgb(40,40,40);"
+        " padding: 2px; }"
+        "QMenu::item { color: black; background-color: transparent;"
+        " padding: 3px 22px 3px 22px; }"
+        "QMenu::item:selected { background-color: rgb(255,212,37); color: black; }"
+        "QMenu::item:disabled { color: rgb(128,128,128); }"
+        "QMenu::separator { height: 1px; background-color: rgb(135,135,135);"
+        " margin: 3px 4px; }"));
+}
+
+StoredSkin::StoredSkin(QObject* parent) : QObject(parent) {}
+
+SkinData::SkinData(StoredSkin* storedSkin, QObject* parent)
+    : QObject(parent), storedSkin_(storedSkin)
+{
+}
+
+QPalette SkinData::palette() const
+{
+    QPalette p;
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Window, skin::kFace);
+        p.setColor(group, QPalette::Button, skin::kFace);
+        p.setColor(group, QPalette::WindowText, skin::kFaceText);
+        p.setColor(group, QPalette::ButtonText, skin::kFaceText);
+        p.setColor(group, QPalette::Base, skin::kWindow);
+        p.setColor(group, QPalette::Text, skin::kWindowText);
+        p.setColor(group, QPalette::Highlight, skin::kHighlight);
+        p.setColor(group, QPalette::HighlightedText, skin::kHighlightText);
+        p.setColor(group, QPalette::Light, skin::kButtonHighlight);
+        p.setColor(group, QPalette::Midlight, skin::kButtonHighlight);
+        p.setColor(group, QPalette::Mid, skin::kButtonShadow);
+        p.setColor(group, QPalette::Dark, skin::kButtonShadow);
+        p.setColor(group, QPalette::Shadow, skin::kDarker);
+    }
+    p.setColor(QPalette::Disabled, QPalette::WindowText, skin::kDisabledText);
+    p.setColor(QPalette::Disabled, QPalette::ButtonText, skin::kDisabledText);
+    p.setColor(QPalette::Disabled, QPalette::Text, skin::kDisabledText);
+    return p;
+}
+
+QString SkinData::defaultText(const QString& key)
+{
+    static const QHash<QString, QString> texts = {
+        {QStringLiteral("MI_MINCAPTION"), QStringLiteral("Mi&nimize")},
+        {QStringLiteral("MI_MAXCAPTION"), QStringLiteral("Ma&ximize")},
+        {QStringLiteral("MI_CLOSECAPTION"), QStringLiteral("&Close")},
+        {QStringLiteral("MI_RESTORECAPTION"), QStringLiteral("&Restore")},
+        {QStringLiteral("MI_MINTOTRAYCAPTION"), QStringLiteral("Minimize to &Tray")},
+        {QStringLiteral("MI_ROLLUPCAPTION"), QStringLiteral("Ro&llUp")},
+        {QStringLiteral("MINBUTTON_HINT"), QStringLiteral("Minimize")},
+        {QStringLiteral("MAXBUTTON_HINT"), QStringLiteral("Maximize")},
+        {QStringLiteral("CLOSEBUTTON_HINT"), QStringLiteral("Close")},
+        {QStringLiteral("TRAYBUTTON_HINT"), QStringLiteral("Minimize to Tray")},
+        {QStringLiteral("ROLLUPBUTTON_HINT"), QStringLiteral("Roll Up")},
+        {QStringLiteral("MENUBUTTON_HINT"), QStringLiteral("System menu")},
+        {QStringLiteral("EDIT_UNDO"), QStringLiteral("Undo")},
+        {QStringLiteral("EDIT_CUT"), QStringLiteral("Cut")},
+        {QStringLiteral("EDIT_COPY"), QStringLiteral("Copy")},
+        {QStringLiteral("EDIT_PASTE"), QStringLiteral("Paste")},
+        {QStringLiteral("EDIT_DELETE"), QStringLiteral("Delete")},
+        {QStringLiteral("EDIT_SELECTALL"), QStringLiteral("Select All")},
+    };
+    return texts.value(key);
+}
+
+ResourceStrData::ResourceStrData(QObject* parent) : QObject(parent) {}
+
+}  // namespace ui

@@ -1,0 +1,75 @@
+// The skin components of the window (spec Part 2.1, "Skin"): the colour
+// scheme of "Energy_Yellow.skn" and the pack's built-in texts.
+//
+// The skin is drawn by the program itself; the stored skin's container
+// format is not read. These objects carry what the drawing needs.
+#pragma once
+
+#include <QColor>
+#include <QObject>
+#include <QPalette>
+#include <QString>
+
+class QMenu;
+
+namespace ui {
+
+// Colours of the Energy_Yellow skin.
+namespace skin {
+inline const QColor kBorder{254, 203, 26};        // frame yellow
+inline const QColor kBorderLight{255, 226, 120};  // frame highlight edge
+inline const QColor kBorderDark{196, 148, 8};     // frame shadow edge
+inline const QColor kDark{40, 40, 40};            // caption plate, strips, buttons
+inline const QColor kDarker{16, 16, 16};
+inline const QColor kFace{192, 192, 192};
+inline const QColor kFaceText{0, 0, 0};
+inline const QColor kWindow{255, 255, 255};
+inline const QColor kWindowText{0, 0, 0};
+inline const QColor kHighlight{255, 212, 37};
+inline const QColor kHighlightText{0, 0, 0};
+inline const QColor kButtonHighlight{215, 215, 215};
+inline const QColor kButtonShadow{135, 135, 135};
+inline const QColor kDisabledText{128, 128, 128};
+inline const QColor kCaptionActive{255, 255, 255};
+inline const QColor kCaptionInactive{128, 128, 128};
+}  // namespace skin
+
+// Gives a menu the skin's menu look: items in the skin font, black, the
+// item under the mouse on the skin's yellow, disabled items grey 128.
+void applyMenuSkin(QMenu* menu);
+
+// `bsCompressedStoredSkin1`: names the stored skin.
+class StoredSkin : public QObject {
+    Q_OBJECT
+public:
+    explicit StoredSkin(QObject* parent);
+    QString compressedFileName() const { return QStringLiteral("Energy_Yellow.skn"); }
+};
+
+// `bsSkinData1`: the skin in use; gives the palette of the skinned parts.
+class SkinData : public QObject {
+    Q_OBJECT
+public:
+    SkinData(StoredSkin* storedSkin, QObject* parent);
+    StoredSkin* compressedStoredSkin() const { return storedSkin_; }
+    bool skinnableForm() const { return true; }
+    bool enableSkinEffects() const { return true; }
+    // Face, window, highlight and button colours of the skin.
+    QPalette palette() const;
+    // The built-in English default of one of the pack's text keys
+    // (MI_MINCAPTION, EDIT_UNDO, ...); empty for an unknown key.
+    static QString defaultText(const QString& key);
+
+private:
+    StoredSkin* storedSkin_;
+};
+
+// `bsResourceStrData1`: the pack's text table; not linked to the skin data,
+// so none of its texts is used (the defaults of SkinData are).
+class ResourceStrData : public QObject {
+    Q_OBJECT
+public:
+    explicit ResourceStrData(QObject* parent);
+};
+
+}  // namespace ui

@@ -1,0 +1,37 @@
+// The skinned radio box (spec Part 2.1 "radio box", Part 2.3 radio pair
+// rules): checked by a left click released over the box, by releasing Space
+// while focused, or by the program; a box already checked ignores both;
+// checking unchecks the other checked boxes of the same parent and group
+// without running their handlers, and last emits Click().
+#pragma once
+
+#include <QRadioButton>
+
+namespace ui {
+
+class SkinRadioBox : public QRadioButton {
+    Q_OBJECT
+public:
+    SkinRadioBox(const QString& objectName, QWidget* parent, const QRect& designRect,
+                 const QString& text, int groupIndex);
+
+    int groupIndex() const { return groupIndex_; }
+
+    // Checks the box by the rules above (the program's way of checking;
+    // click and Space end up here too). Does nothing when already checked.
+    void check();
+
+signals:
+    // The box became checked: the OnClick event of the pack's radio box.
+    void Click();
+
+protected:
+    bool hitButton(const QPoint& pos) const override;
+    void nextCheckState() override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int groupIndex_;
+};
+
+}  // namespace ui
