@@ -133,7 +133,8 @@ bool inHolder(int x, int y)
 
 bool inHolderGap(int x, int y)
 {
-    // 45 degree strip, 3 px wide, running down and to the left.
+    // A 45 degree strip, 3 px wide, from columns 32-34 on the holder's top
+    // row down to columns 14-16 on its bottom row.
     const int d = x + y - 60;
     return d >= 0 && d <= 2;
 }

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QtTest>
 
+#include "core/calculator.h"
+
 namespace {
 
 constexpr int kWidth = 45;
@@ -46,6 +48,7 @@ private slots:
     void preview();
     void previewsShareOneOutline();
     void redDotOnlyOnBrightRed();
+    void everyLedTypeHasItsPicture();
     void icon_data();
     void icon();
 };
@@ -150,6 +153,17 @@ void ResourcesTest::redDotOnlyOnBrightRed()
     const QImage plain = ::preview("BEYAZ");
     for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x) QCOMPARE(plain.pixel(x, y), qRgb(235, 235, 235));
+}
+
+// The window finds a row's picture by the row's bitmap name, so each name in
+// the LED type table must be a resource, the dotted capital I of MAVİ
+// included.
+void ResourcesTest::everyLedTypeHasItsPicture()
+{
+    for (const core::LedType& type : core::LedTypes) {
+        const QString name = QString::fromUtf8(type.bitmap.data(), qsizetype(type.bitmap.size()));
+        QVERIFY2(::preview(name).size() == QSize(kWidth, kHeight), qPrintable(name));
+    }
 }
 
 void ResourcesTest::icon_data()
