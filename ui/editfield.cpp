@@ -62,6 +62,11 @@ namespace {
 // A key event that carries a typed character: printable text or Backspace.
 bool carriesTypedCharacters(const QKeyEvent* event)
 {
+    // Control (without Alt: Ctrl+Alt is AltGr on Windows) makes a shortcut
+    // such as Ctrl+V or Ctrl+Z, whatever text the platform attaches.
+    const auto mods = event->modifiers();
+    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier))
+        return false;
     if (event->key() == Qt::Key_Backspace)
         return true;
     const QString text = event->text();
