@@ -52,9 +52,12 @@ void SkinComboBox::typeAhead(const QString& text)
     // A single letter looks onward from the shown item, a longer prefix
     // from the shown item itself.
     const int first = prefix_.size() == 1 ? shown + 1 : shown;
+    // Case is ignored by comparing upper case, so that the dotless ı of
+    // "Sarı" matches a typed I as it does on Windows.
+    const QString wanted = prefix_.toUpper();
     for (int step = 0; step < count; ++step) {
         const int index = (first + step) % count;
-        if (itemText(index).startsWith(prefix_, Qt::CaseInsensitive)) {
+        if (itemText(index).toUpper().startsWith(wanted)) {
             if (index != currentIndex())
                 setCurrentIndex(index);
             return;

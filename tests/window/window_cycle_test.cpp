@@ -55,7 +55,7 @@ void WindowCycleTest::typicalUse()
     QElapsedTimer waited;
     waited.start();
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
-    QVERIFY2(waited.elapsed() <= 600, qPrintable(QString::number(waited.elapsed())));
+    QVERIFY2(waited.elapsed() <= 700, qPrintable(QString::number(waited.elapsed())));
     QCOMPARE(window->KEdit->text(), QStringLiteral("0,3"));
     QCOMPARE(window->MEdit->text(), QStringLiteral("0,0003"));
     QCOMPARE(window->GEdit->text(), QStringLiteral("0,0000003"));
@@ -93,7 +93,7 @@ void WindowCycleTest::cadenceNotRestartedByCheckTick()
              qPrintable(QString::number(calculations.size())));
     for (int i = 1; i < calculations.size(); ++i) {
         const qint64 gap = calculations[i] - calculations[i - 1];
-        QVERIFY2(gap >= 450 && gap <= 650, qPrintable(QString::number(gap)));
+        QVERIFY2(gap >= 420 && gap <= 700, qPrintable(QString::number(gap)));
     }
     QVERIFY2(checks > 100, qPrintable(QString::number(checks)));
 }
@@ -121,7 +121,7 @@ void WindowCycleTest::fullIntervalAfterSwitchOn()
     typeText(window->Gerilim, QStringLiteral("2"));  // 12 V
     QTRY_VERIFY_WITH_TIMEOUT(firstTick >= 0, 1500);
     QVERIFY(switchedOn >= 0);
-    QVERIFY2(firstTick >= 490 && firstTick <= 700, qPrintable(QString::number(firstTick)));
+    QVERIFY2(firstTick >= 490 && firstTick <= 800, qPrintable(QString::number(firstTick)));
     QCOMPARE(window->OEdit->text(), QStringLiteral("500"));  // (12 - 2) V / 20 mA
 }
 

@@ -566,6 +566,8 @@ void WindowInputTest::comboTypeAhead_data()
     QTest::newRow("prefix with a blank") << 0 << "standart y" << 4;
     QTest::newRow("case ignored") << 0 << "STANDART MAV" << 5;
     QTest::newRow("dotless i") << 2 << "standart sarı" << 3;
+    QTest::newRow("dotless i typed as I") << 0 << "STANDART SARI" << 3;
+    QTest::newRow("dotless i typed as i") << 0 << "standart sari" << 3;
     QTest::newRow("prefix keeps the shown item") << 1 << "standart a" << 1;
     QTest::newRow("no match") << 2 << "x" << 2;
     QTest::newRow("parlak") << 0 << "parlak k" << 7;
