@@ -12,6 +12,7 @@
 
 #include <QAbstractItemView>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QSignalSpy>
@@ -114,6 +115,7 @@ private Q_SLOTS:
     void paste_data();
     void paste();
     void pasteByKeys();
+    void inputMethodCommit();
     void drop_data();
     void drop();
     void contextMenuItems();
@@ -337,6 +339,27 @@ void WindowInputTest::pasteByKeys()
     QCOMPARE(edit->text(), QStringLiteral("2,5"));
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);  // a second comma
     QCOMPARE(edit->text(), QStringLiteral("2,5"));
+}
+
+// Text committed by an input method bypasses the key filter; the
+// validator still holds the field to digits and one comma.
+void WindowInputTest::inputMethodCommit()
+{
+    ui::EditField* edit = window->LEDI;
+    edit->setFocus();
+    edit->setText(QStringLiteral("1,"));
+    edit->setCursorPosition(2);
+    auto commit = [&](const QString& text) {
+        QInputMethodEvent event;
+        event.setCommitString(text);
+        QApplication::sendEvent(edit, &event);
+    };
+    commit(QStringLiteral("ş"));
+    QCOMPARE(edit->text(), QStringLiteral("1,"));
+    commit(QStringLiteral(","));
+    QCOMPARE(edit->text(), QStringLiteral("1,"));
+    commit(QStringLiteral("5"));
+    QCOMPARE(edit->text(), QStringLiteral("1,5"));
 }
 
 void WindowInputTest::drop_data()

@@ -128,6 +128,7 @@ private Q_SLOTS:
     void comboItems();
     void warningLineGrowsToTheRight();
     void previewAtStart();
+    void inactiveCaptionIsGrey();
 };
 
 void WindowLayoutTest::controls_data()
@@ -490,6 +491,34 @@ void WindowLayoutTest::previewAtStart()
     // A lens pixel keeps its red.
     QCOMPARE(pixel(picture, 22, 20), QColor(255, 0, 0));
     QCOMPARE(pixel(drawn, origin.x() + 22, origin.y() + 20), QColor(255, 0, 0));
+}
+
+// The caption is white while the window is active, grey 128 while not.
+void WindowLayoutTest::inactiveCaptionIsGrey()
+{
+    const QRect plate(150, 4, 276, 24);
+    auto captionColours = [&] {
+        const QImage image = window->grab(plate).toImage();
+        int white = 0, grey = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QRgb p = image.pixel(x, y);
+                white += p == qRgb(255, 255, 255);
+                grey += p == qRgb(128, 128, 128);
+            }
+        return std::pair{white, grey};
+    };
+    QVERIFY(window->isActiveWindow());
+    const auto [whiteActive, greyActive] = captionColours();
+    QVERIFY(whiteActive > 50);
+    QWidget other;
+    other.resize(100, 100);
+    other.show();
+    other.activateWindow();
+    QTRY_VERIFY(!window->isActiveWindow());
+    const auto [whiteInactive, greyInactive] = captionColours();
+    QCOMPARE(whiteInactive, 0);
+    QVERIFY(greyInactive > 50 && greyInactive > 4 * greyActive);
 }
 
 QTEST_MAIN(WindowLayoutTest)
