@@ -7,8 +7,26 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QProxyStyle>
+#include <QFrame>
 
 namespace ui {
+
+namespace {
+// The list drops down below the box, as a Windows drop-down list does
+// (Fusion would lay it over the box, centred on the shown item).
+class DropDownBelowStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override
+    {
+        if (hint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+}  // namespace
 
 SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRect& designRect)
     : QComboBox(parent)
@@ -20,6 +38,9 @@ SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRe
     setMaxVisibleItems(8);
     setInsertPolicy(QComboBox::NoInsert);
     setGeometry(designRect);
+    auto* style = new DropDownBelowStyle(QStringLiteral("Fusion"));
+    style->setParent(this);
+    setStyle(style);
 
     // The list: skin's list font, the focused item in white on dark.
     QAbstractItemView* list = view();
@@ -32,6 +53,14 @@ SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRe
         p.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
     }
     list->setPalette(p);
+    // A dark one-pixel frame around the list.
+    if (auto* frame = qobject_cast<QFrame*>(list->parentWidget())) {
+        frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+        frame->setLineWidth(1);
+        QPalette fp = frame->palette();
+        fp.setColor(QPalette::WindowText, skin::kDark);
+        frame->setPalette(fp);
+    }
 }
 
 QString SkinComboBox::typeAheadPrefix() const
