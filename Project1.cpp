@@ -1,4 +1,4 @@
-// Project1: the program entry (spec Part 2.2). Reads no command line,
+// Project1: the program entry. Reads no command line,
 // brings up the window LED, runs the event loop until it is closed and
 // ends with exit status 0.
 #include "Unit1.h"

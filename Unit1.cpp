@@ -51,7 +51,7 @@ void setEnabledAll(std::initializer_list<QWidget*> controls, bool enabled)
         control->setEnabled(enabled);
 }
 
-// Filter with comma (Part 2.3): digits, one comma in the field, backspace.
+// Filter with comma: digits, one comma in the field, backspace.
 void realNumberFilter(const ui::EditField* field, QChar& key)
 {
     const bool digit = key >= u'0' && key <= u'9';
@@ -63,7 +63,7 @@ void realNumberFilter(const ui::EditField* field, QChar& key)
         key = QChar();
 }
 
-// Count filter (Part 2.3): digits and backspace.
+// Count filter: digits and backspace.
 void countFilter(QChar& key)
 {
     const bool digit = key >= u'0' && key <= u'9';
@@ -100,7 +100,7 @@ void TLED::createComponents()
     client_->setAutoFillBackground(true);
     QWidget* c = client_;
 
-    // Controls on the window, in creation order (Part 2.1).
+    // Controls on the window, in creation order.
     label1 = new StdLabel("label1", c, {72, 44, 134, 13}, "Ledin Akım Şiddeti      :");
     Label2 = new StdLabel("Label2", c, {72, 62, 132, 13}, "Ledin Çalışma Gerilimi :");
     Label3 = new StdLabel("Label3", c, {72, 97, 133, 13}, "Seri Bağlı Led Sayısı   :");
@@ -195,7 +195,7 @@ void TLED::createComponents()
     client_->setPalette(skinPalette);
     client_->raise();
 
-    // Tab order of Part 2.1; disabled controls are skipped by Qt itself.
+    // The window's tab order; disabled controls are skipped by Qt itself.
     setTabOrder(bsSkinCheckRadioBox1, LEDI);
     setTabOrder(LEDI, LEDU);
     setTabOrder(LEDU, Gerilim);
@@ -225,7 +225,7 @@ void TLED::createComponents()
     uyari->setAccessibleName(QStringLiteral("Uyarı"));
 
     // Pasted or dropped text: the whole text must stay what the key
-    // filters admit (design.md).
+    // filters admit.
     for (EditField* field : {LEDI, LEDU, Gerilim, gerilim2})
         field->setValidator(new ui::NumberTextValidator(true, field));
     for (EditField* field : {LEDs, Ledss})
@@ -263,7 +263,7 @@ void TLED::wireEvents()
     connect(LEdtip, &QComboBox::currentTextChanged, this, [this] { LEdtipChange(LEdtip); });
 }
 
-// ------------------------------------------------------------ Part 2.2
+// ------------------------------------------------------------ start-up and ticks
 
 void TLED::FormCreate(QObject*)
 {
@@ -343,7 +343,7 @@ void TLED::runTick(bool (*tick)(core::CalculatorFields&))
 {
     core::CalculatorFields fields = readFields();
     const core::CalculatorFields before = fields;
-    // A failing tick has already cleared what the core clears (design.md);
+    // A failing tick has already cleared what the core clears;
     // it is not reported and the timers go on.
     try {
         tick(fields);
@@ -356,7 +356,7 @@ void TLED::Timer1Timer(QObject*) { runTick(&core::calculationTick); }
 
 void TLED::Timer2Timer(QObject*) { runTick(&core::checkTick); }
 
-// ------------------------------------------------------------ Part 2.3
+// ------------------------------------------------------------ modes and key filters
 
 void TLED::bsSkinCheckRadioBox1Click(QObject*)
 {
@@ -391,7 +391,7 @@ void TLED::gerilim2KeyPress(QObject*, QChar& Key) { realNumberFilter(gerilim2, K
 void TLED::LEDsKeyPress(QObject*, QChar& Key) { countFilter(Key); }
 void TLED::LedssKeyPress(QObject*, QChar& Key) { countFilter(Key); }
 
-// ------------------------------------------------------------ Part 2.4
+// ------------------------------------------------------------ preview picture
 
 void TLED::LEdtipChange(QObject*)
 {

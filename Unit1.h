@@ -1,4 +1,4 @@
-// Unit1: the window class TLED and its handlers (spec Parts 2.1 to 2.4).
+// Unit1: the window class TLED and its handlers.
 //
 // A thin layer over the calculation core: each tick reads the controls into
 // a core::CalculatorFields, runs the core's tick and writes back only what
@@ -32,7 +32,7 @@ public:
     explicit TLED(QWidget* parent = nullptr);
     ~TLED() override;
 
-    // The components of the window description, in the order of Part 2.1.
+    // The components of the window description, in their creation order.
     ui::SkinGroupBox* bsSkinGroupBox1;
     ui::ImageBox* Image1;
     ui::SkinRadioBox* bsSkinCheckRadioBox2;
@@ -84,7 +84,7 @@ public:
     ui::ResourceStrData* bsResourceStrData1;
     ui::StdLabel* ad;
 
-    // The event handlers of the wiring table (Part 2.1).
+    // The event handlers the window description wires up.
     void FormCreate(QObject* Sender);
     void Timer1Timer(QObject* Sender);
     void Timer2Timer(QObject* Sender);
@@ -102,7 +102,7 @@ public:
     // place is relative to it or to its group box.
     QWidget* clientArea() const { return client_; }
 
-    // The calculator fields as the controls show them now (Part 1.1).
+    // The calculator fields as the controls show them now.
     core::CalculatorFields readFields() const;
 
 protected:

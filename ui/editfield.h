@@ -1,4 +1,4 @@
-// The window's edit fields (spec Part 2.1, kind "edit field"; Part 2.3):
+// The window's edit fields:
 // one line, plain frame, own context menu, an optional key filter that sees
 // every typed character before the field applies it, and a validator that
 // refuses pasted or dropped text the key filter would not have let in.
@@ -45,7 +45,7 @@ public:
     // move the caret, drop the selection and wipe the undo history.
     void setTextIfChanged(const QString& text);
 
-    // The context menu of Part 2.1, built for the field's current state
+    // The fields' own context menu, built for the field's current state
     // ("Undo", -, "Cut", "Copy", "Paste", "Delete", -, "Select All").
     QMenu* createContextMenu();
 

@@ -1,4 +1,4 @@
-// The fonts of the window (spec Part 2.1), mapped to faces found on Linux.
+// The fonts of the window, mapped to faces found on Linux.
 //
 // MS Sans Serif, Tahoma and Arial are not on Debian; Liberation Sans
 // (fonts-liberation2) has Arial's metrics and is narrow enough in bold at

@@ -1,4 +1,4 @@
-// Image1 (spec Parts 2.1, 2.4): shows one picture centred and unscaled,
+// Image1: shows one picture centred and unscaled,
 // transparently: the colour of the picture's bottom-left pixel is left out.
 // Drawn the same when disabled.
 #pragma once

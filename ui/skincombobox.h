@@ -1,4 +1,4 @@
-// The skinned drop-down list `LEdtip` (spec Part 2.1 "combo box"): no typed
+// The skinned drop-down list `LEdtip`: no typed
 // text; Alt+Down or F4 opens the list; arrows, Page Up/Down and the wheel
 // step through the items; typed letters select by prefix (case ignored,
 // letters less than 500 ms apart form one prefix, blanks included; a single

@@ -1,4 +1,4 @@
-// The skin components of the window (spec Part 2.1, "Skin"): the colour
+// The skin components of the window: the colour
 // scheme of "Energy_Yellow.skn" and the pack's built-in texts.
 //
 // The skin is drawn by the program itself; the stored skin's container

@@ -1,5 +1,5 @@
-// `bsBusinessSkinForm1`: the skinned frame of the window (spec Part 2.1,
-// "Skin"). Draws the yellow Energy_Yellow frame around the client area
+// `bsBusinessSkinForm1`: the skinned frame of the window.
+// Draws the yellow Energy_Yellow frame around the client area
 // (13 px left, right and bottom, 33 px top, curved top corners, a dark strip
 // along the bottom), the caption in a dark plate at the top centre, and the
 // three round caption buttons; dragging the caption moves the window; the

@@ -1,4 +1,4 @@
-// The skinned group box (spec Part 2.1 "group box"): a frame with a dark
+// The skinned group box: a frame with a dark
 // caption strip and the caption in white, centred; the inside shows the
 // window's background. Never takes the focus.
 #pragma once

@@ -1,5 +1,5 @@
-// The skinned radio box (spec Part 2.1 "radio box", Part 2.3 radio pair
-// rules): checked by a left click released over the box, by releasing Space
+// The skinned radio box:
+// checked by a left click released over the box, by releasing Space
 // while focused, or by the program; a box already checked ignores both;
 // checking unchecks the other checked boxes of the same parent and group
 // without running their handlers, and last emits Click().

@@ -1,4 +1,4 @@
-// The window's labels (spec Part 2.1, kind "label"): transparent, one line,
+// The window's labels: transparent, one line,
 // bold 11 px; auto-sized to their text unless fixed; a disabled label is
 // drawn embossed (highlight one pixel right and down, shadow in place).
 #pragma once

@@ -1,4 +1,4 @@
-// Part 2.2's refresh cycle on the real window, with real keys and timers.
+// The refresh cycle on the real window, with real keys and timers.
 #include "windowtest.h"
 
 #include "ui/editfield.h"

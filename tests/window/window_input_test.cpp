@@ -1,4 +1,4 @@
-// Parts 2.3 and 2.4 on the real window: key filters, pasted and dropped
+// Input on the real window: key filters, pasted and dropped
 // text, the edit fields' context menu, the radio pair, LEdtip and the
 // preview pictures, the window icon.
 #include "windowtest.h"

@@ -1,4 +1,4 @@
-// Part 2.1 and the start-up of Part 2.2: the window description, fonts,
+// The window description and start-up: fonts,
 // skin frame, tab order, system menu, accessibility and start-up state.
 #include "windowtest.h"
 
@@ -30,7 +30,7 @@ struct ControlRow {
     const char* text;
 };
 
-// Part 2.1's tables, row by row.
+// The window description's tables, row by row.
 const ControlRow kControls[] = {
     {"label1", "clientArea", 72, 44, 134, 13, Label, "Ledin Akım Şiddeti      :"},
     {"Label2", "clientArea", 72, 62, 132, 13, Label, "Ledin Çalışma Gerilimi :"},
