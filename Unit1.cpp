@@ -81,6 +81,7 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     createComponents();
     wireEvents();
     FormCreate(this);
+    mirrorControls();
 }
 
 TLED::~TLED()
@@ -286,6 +287,28 @@ void TLED::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+std::array<TLED::EditFieldBinding, 15> TLED::editFieldBindings() const
+{
+    using Fields = core::CalculatorFields;
+    return {{
+        {&Fields::LEDI, LEDI},     {&Fields::LEDU, LEDU},     {&Fields::LEDs, LEDs},
+        {&Fields::Gerilim, Gerilim}, {&Fields::Ledss, Ledss}, {&Fields::gerilim2, gerilim2},
+        {&Fields::OEdit, OEdit},   {&Fields::KEdit, KEdit},   {&Fields::MEdit, MEdit},
+        {&Fields::GEdit, GEdit},   {&Fields::MeEdit, MeEdit}, {&Fields::MiEdit, MiEdit},
+        {&Fields::Nedit, Nedit},   {&Fields::PEdit, PEdit},   {&Fields::ToEdit, ToEdit},
+    }};
+}
+
+void TLED::mirrorControls()
+{
+    shown_ = readFields();
+    for (const auto& [member, field] : editFieldBindings())
+        connect(field, &QLineEdit::textChanged, this,
+                [this, member = member](const QString& text) { shown_.*member = toCore(text); });
+    connect(LEdtip, &QComboBox::currentTextChanged, this,
+            [this](const QString& text) { shown_.LEdtip = toCore(text); });
+}
+
 core::CalculatorFields TLED::readFields() const
 {
     core::CalculatorFields f;
@@ -315,19 +338,13 @@ core::CalculatorFields TLED::readFields() const
 void TLED::writeChangedFields(const core::CalculatorFields& before,
                               const core::CalculatorFields& after)
 {
-    using Fields = core::CalculatorFields;
-    const std::pair<std::string Fields::*, ui::EditField*> fields[] = {
-        {&Fields::LEDI, LEDI},     {&Fields::LEDU, LEDU},     {&Fields::LEDs, LEDs},
-        {&Fields::Gerilim, Gerilim}, {&Fields::Ledss, Ledss}, {&Fields::gerilim2, gerilim2},
-        {&Fields::OEdit, OEdit},   {&Fields::KEdit, KEdit},   {&Fields::MEdit, MEdit},
-        {&Fields::GEdit, GEdit},   {&Fields::MeEdit, MeEdit}, {&Fields::MiEdit, MiEdit},
-        {&Fields::Nedit, Nedit},   {&Fields::PEdit, PEdit},   {&Fields::ToEdit, ToEdit},
-    };
-    for (const auto& [member, field] : fields)
+    for (const auto& [member, field] : editFieldBindings())
         if (after.*member != before.*member)
             field->setTextIfChanged(fromCore(after.*member));
-    if (after.uyari != before.uyari)
+    if (after.uyari != before.uyari) {
         uyari->setCaption(fromCore(after.uyari));
+        shown_.uyari = after.uyari;  // the label has no change signal
+    }
     // Timer rule 2: switching on a running timer must not restart it.
     if (after.Timer1Enabled != before.Timer1Enabled) {
         if (after.Timer1Enabled) {
@@ -341,15 +358,21 @@ void TLED::writeChangedFields(const core::CalculatorFields& before,
 
 void TLED::runTick(bool (*tick)(core::CalculatorFields&))
 {
-    core::CalculatorFields fields = readFields();
-    const core::CalculatorFields before = fields;
+    // The texts come from the mirror, which the controls' change signals
+    // keep equal to what they show; converting all seventeen texts at every
+    // millisecond would cost ten times the tick itself. The flags are read
+    // live: they are cheap.
+    shown_.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
+    shown_.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
+    shown_.Timer1Enabled = Timer1->isActive();
+    ticked_ = shown_;  // assigning into the same strings allocates nothing
     // A failing tick has already cleared what the core clears;
     // it is not reported and the timers go on.
     try {
-        tick(fields);
+        tick(ticked_);
     } catch (const std::exception&) {
     }
-    writeChangedFields(before, fields);
+    writeChangedFields(shown_, ticked_);
 }
 
 void TLED::Timer1Timer(QObject*) { runTick(&core::calculationTick); }

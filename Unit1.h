@@ -9,6 +9,10 @@
 
 #include <QWidget>
 
+#include <array>
+#include <string>
+#include <utility>
+
 class QTimer;
 
 namespace ui {
@@ -102,8 +106,10 @@ public:
     // place is relative to it or to its group box.
     QWidget* clientArea() const { return client_; }
 
-    // The calculator fields as the controls show them now.
+    // The calculator fields as the controls show them now, read afresh.
     core::CalculatorFields readFields() const;
+    // The same as the ticks see them (the mirror of the controls' texts).
+    const core::CalculatorFields& shownFields() const { return shown_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -111,11 +117,18 @@ protected:
 private:
     void createComponents();
     void wireEvents();
+    using EditFieldBinding = std::pair<std::string core::CalculatorFields::*, ui::EditField*>;
+    std::array<EditFieldBinding, 15> editFieldBindings() const;
+    void mirrorControls();
     void runTick(bool (*tick)(core::CalculatorFields&));
     void writeChangedFields(const core::CalculatorFields& before,
                             const core::CalculatorFields& after);
 
     QWidget* client_ = nullptr;
+    // The texts the controls show, as the core reads them; kept current by
+    // the controls' change signals (and by the ticks for the warning line).
+    core::CalculatorFields shown_;
+    core::CalculatorFields ticked_;  // scratch copy a tick works on
     bool centred_ = false;
 };
 

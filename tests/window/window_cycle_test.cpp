@@ -43,6 +43,7 @@ private Q_SLOTS:
     void resultSelectionSurvivesTicks();
     void failingTickShowsNoMessage();
     void ledTypeMode();
+    void ticksSeeWhatTheControlsShow();
 };
 
 // The Overview's example, typed key by key.
@@ -181,3 +182,47 @@ void WindowCycleTest::ledTypeMode()
 
 QTEST_MAIN(WindowCycleTest)
 #include "window_cycle_test.moc"
+
+// The ticks read the texts from a mirror that the controls' change signals
+// keep current; after every kind of edit it must equal the controls.
+void WindowCycleTest::ticksSeeWhatTheControlsShow()
+{
+    auto expectMirrorCurrent = [this](const char* step) {
+        const core::CalculatorFields live = window->readFields();
+        const core::CalculatorFields& seen = window->shownFields();
+        for (auto member : {&core::CalculatorFields::LEDI, &core::CalculatorFields::LEDU,
+                            &core::CalculatorFields::LEDs, &core::CalculatorFields::Gerilim,
+                            &core::CalculatorFields::LEdtip, &core::CalculatorFields::Ledss,
+                            &core::CalculatorFields::gerilim2, &core::CalculatorFields::OEdit,
+                            &core::CalculatorFields::KEdit, &core::CalculatorFields::MEdit,
+                            &core::CalculatorFields::GEdit, &core::CalculatorFields::MeEdit,
+                            &core::CalculatorFields::MiEdit, &core::CalculatorFields::Nedit,
+                            &core::CalculatorFields::PEdit, &core::CalculatorFields::ToEdit,
+                            &core::CalculatorFields::uyari})
+            QVERIFY2(live.*member == seen.*member, step);
+    };
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
+    expectMirrorCurrent("typed");
+
+    QTest::keyClick(window->LEDs, Qt::Key_Z, Qt::ControlModifier);  // undo the 3
+    expectMirrorCurrent("undo");
+    QApplication::clipboard()->setText(QStringLiteral("4"));
+    QTest::keyClick(window->LEDs, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(window->LEDs->text(), QStringLiteral("4"));
+    expectMirrorCurrent("paste");
+    QTest::keyClick(window->LEDs, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(window->LEDs, Qt::Key_Delete);
+    expectMirrorCurrent("delete");
+
+    QTest::mouseClick(window->bsSkinCheckRadioBox2, Qt::LeftButton);
+    QVERIFY(window->bsSkinCheckRadioBox2->isChecked());
+    expectMirrorCurrent("mode change");
+    window->LEdtip->setFocus();
+    QTest::keyClick(window->LEdtip, Qt::Key_Down);
+    QCOMPARE(window->LEdtip->currentIndex(), 1);
+    typeText(window->Ledss, QStringLiteral("1"));
+    typeText(window->gerilim2, QStringLiteral("5"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("60"), 1000);
+    expectMirrorCurrent("LED type");
+}
