@@ -3,16 +3,18 @@
 
 BUILD      ?= build
 BUILD_ASAN ?= build-asan
+BUILD_FUZZ ?= build-fuzz
+BUILD_BENCH ?= build-bench
 GENERATOR  := Ninja
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev \
             libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation2 \
-            xvfb xauth imagemagick xdotool
+            xvfb xauth imagemagick xdotool valgrind libx11-dev python3
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-asan ci clean
+.PHONY: all deps configure build run test test-asan fuzz-smoke leak-check ci clean
 
 all: build
 
@@ -47,5 +49,20 @@ test-asan: deps
 	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+# Every libFuzzer target for about 30 s on its seed corpus (clang build).
+FUZZ_SECONDS ?= 30
+fuzz-smoke: deps
+	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G $(GENERATOR) -DLEDCALC_FUZZ=ON \
+	  -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF -DLEDCALC_BUILD_TESTS=OFF
+	cmake --build $(BUILD_FUZZ) -j $(JOBS)
+	./fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+# Starts the window under valgrind, closes it as a window manager would and
+# fails on memory definitely lost (tools/valgrind.supp: toolkit allocations).
+leak-check: deps
+	cmake -S . -B $(BUILD_BENCH) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD_BENCH) -j $(JOBS) --target ledcalc wm_close
+	./tools/leak-check.sh $(BUILD_BENCH)
+
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH)
