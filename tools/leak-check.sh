@@ -1,8 +1,8 @@
 #!/bin/sh
 # Leak check of the window program: tools/leak-check.sh <builddir>
 #
-# Starts <builddir>/ledcalc under valgrind in a virtual X server, lets it
-# run and tick for a few seconds, then closes its window the way a window
+# Starts <builddir>/ledcalc under valgrind in a virtual X server, types the
+# typical inputs, lets it tick for a few seconds, then closes its window the way a window
 # manager's close button does (<builddir>/wm_close, from bench/window), so
 # the program leaves through its normal exit path. Fails when valgrind finds
 # memory definitely lost, or any memory error. The toolkit's one-time
@@ -22,7 +22,17 @@ xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
     --error-exitcode=99 --child-silent-after-fork=yes --num-callers=40 --suppressions="$supp" --log-file="$log" \
     "$build/ledcalc" &
   pid=$!
-  xdotool search --sync --onlyvisible --pid "$pid" >/dev/null
+  id=$(xdotool search --sync --onlyvisible --pid "$pid" | head -n 1)
+  # The typical use typed in (20 mA, 2 V, 12 V, 3 LEDs), so that both ticks
+  # compute and write results while valgrind watches.
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$id")"   # X, Y, WIDTH, HEIGHT
+  for field in "50 20" "68 2" "86 12" "104 3"; do
+    set -- $field
+    xdotool mousemove $((X + 243)) $((Y + 33 + $1)) click 1
+    xdotool type --delay 50 "$2"
+  done
+  [ -z "${LEAK_CHECK_SHOT:-}" ] || { sleep 2; import -window root "$LEAK_CHECK_SHOT"; }
   sleep "$seconds"
   tries=0
   until "$build/wm_close" "$pid"; do
