@@ -19,7 +19,6 @@ import sys
 import threading
 import time
 
-CLOCK_TICKS = os.sysconf("SC_CLK_TCK")
 # Known-values mode: LEDI 20 mA, LEDU 2 V, LEDs 3, Gerilim 12 V gives 300 ohms.
 INPUTS = [("LEDI", "20"), ("LEDU", "2"), ("LEDs", "3"), ("Gerilim", "12")]
 
@@ -77,9 +76,17 @@ class Program:
                 self._take(line)
 
     def cpu_seconds(self):
-        with open(f"/proc/{self.process.pid}/stat") as stat:
-            fields = stat.read().rsplit(")", 1)[1].split()
-        return (int(fields[11]) + int(fields[12])) / CLOCK_TICKS  # utime + stime
+        """CPU time of all the process's threads so far, in nanosecond steps
+        (the scheduler's own account, finer than utime + stime ticks)."""
+        total = 0
+        tasks = f"/proc/{self.process.pid}/task"
+        for task in os.listdir(tasks):
+            try:
+                with open(f"{tasks}/{task}/schedstat") as stat:
+                    total += int(stat.read().split()[0])
+            except FileNotFoundError:  # a thread that just ended
+                pass
+        return total / 1e9
 
     def close(self, timeout=30):
         """Closes the window like a window manager; returns peak RSS in MiB."""
@@ -144,8 +151,8 @@ def pair(label, unit, ours, base):
 
 def main():
     build = sys.argv[1]
-    runs = int(os.environ.get("BENCH_RUNS", "5"))
-    cpu_runs = int(os.environ.get("BENCH_CPU_RUNS", "3"))
+    runs = int(os.environ.get("BENCH_RUNS", "9"))
+    cpu_runs = int(os.environ.get("BENCH_CPU_RUNS", "5"))
     seconds = float(os.environ.get("BENCH_CPU_SECONDS", "20"))
 
     start = {"ledcalc": [], "bare": []}

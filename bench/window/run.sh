@@ -4,7 +4,7 @@
 # Needs a build with the app and the benchmarks (ledcalc_probed, bare_window,
 # wm_close in <builddir>) and xvfb-run, xdotool, python3. Runs everything in
 # one virtual X server so that both programs meet the same conditions.
-# BENCH_RUNS (start-up runs, 5), BENCH_CPU_RUNS (3) and BENCH_CPU_SECONDS (20)
+# BENCH_RUNS (start-up runs, 9), BENCH_CPU_RUNS (5) and BENCH_CPU_SECONDS (20)
 # change the counts.
 set -eu
 build=$(cd "${1:?usage: bench/window/run.sh <builddir>}" && pwd)
