@@ -3,6 +3,7 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <optional>
 
 #include "core/numbertext.h"
@@ -150,6 +151,24 @@ bool calculate(CalculatorFields& f) {
     return true;
 }
 
+// Rounds a value in [-2^31, 2^31) down to a whole number, from the bits of
+// its x87 format (64-bit significand with an explicit integer bit). This
+// avoids std::floor's switch of the x87 rounding mode, which on some
+// machines costs more than the rest of the check tick.
+std::int32_t roundDownToInt32(Extended value) {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
+    const bool negative = (signAndExponent & 0x8000) != 0;
+    if (significand == 0) return 0;
+    const int e = (signAndExponent & 0x7fff) - 16383;  // value = significand × 2^(e - 63)
+    if (e < 0) return negative ? -1 : 0;               // 0 < |value| < 1
+    const auto whole = static_cast<long long>(significand >> (63 - e));
+    const bool fraction = (significand << (e + 1)) != 0;
+    return static_cast<std::int32_t>(negative ? -whole - (fraction ? 1 : 0) : whole);
+}
+
 void rejectValues(CalculatorFields& f) {
     f.uyari = kInvalidValues;
     f.Timer1Enabled = false;
@@ -160,9 +179,9 @@ void rejectValues(CalculatorFields& f) {
 // The quotient is rounded down in working precision, never via a double.
 bool applyMaximum(CalculatorFields& f, double supply, double ledVoltage, std::string& count) {
     if (ledVoltage == 0) return false;
-    const Extended quotient = std::floor(static_cast<Extended>(supply) / ledVoltage);
-    if (!(quotient >= INT32_MIN && quotient <= INT32_MAX)) return false;
-    const auto maximum = static_cast<std::int32_t>(quotient);
+    const Extended quotient = static_cast<Extended>(supply) / ledVoltage;
+    if (!(quotient >= INT32_MIN && quotient < 2147483648.0L)) return false;  // NaN fails too
+    const std::int32_t maximum = roundDownToInt32(quotient);
 
     if (maximum == 0) {
         f.uyari = kNoResistor;

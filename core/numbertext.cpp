@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 namespace core {
 namespace {
@@ -29,6 +30,36 @@ Extended scaleByPowerOfTen(Extended value, long k) {
     return value / kPowersOfTen[static_cast<std::size_t>(k)];
 }
 
+// The parts of an x87 extended value: a 64-bit significand with an explicit
+// integer bit, a 15-bit biased exponent and the sign, read from its bytes.
+// Working on these with integer operations avoids switching the x87
+// rounding mode (std::trunc, conversions to integers), which on some
+// machines costs more than everything else in a tick.
+struct ExtendedBits {
+    std::uint64_t significand;
+    int biasedExponent;
+    bool negative;
+};
+
+ExtendedBits bitsOf(Extended value) {
+    std::uint64_t significand = 0;
+    std::uint16_t signAndExponent = 0;
+    std::memcpy(&significand, &value, sizeof significand);
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
+    return {significand, signAndExponent & 0x7fff, (signAndExponent & 0x8000) != 0};
+}
+
+// The magnitude of a whole number below 2^63, or nullopt when the value has
+// a fraction or is larger.
+std::optional<std::uint64_t> wholeMagnitude(Extended value) {
+    const ExtendedBits bits = bitsOf(value);
+    if (bits.significand == 0) return 0;
+    const int e = bits.biasedExponent - 16383;  // value = significand × 2^(e - 63)
+    if (e < 0 || e > 62 || (bits.significand >> 63) == 0) return std::nullopt;
+    if (bits.significand << (e + 1) != 0) return std::nullopt;  // fraction bits
+    return bits.significand >> (63 - e);
+}
+
 // A positive value written as 0.d1 d2 ... dn × 10^exponent.
 struct DecimalDigits {
     static constexpr int kExpansion = 18;
@@ -37,12 +68,92 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
+__extension__ typedef unsigned __int128 Uint128;
+
+// Exact 18-digit expansion from the bits of the value, for the range the
+// calculator's results live in (2^-57 up to about 2^124); false elsewhere.
+// The x87 format keeps a 64-bit significand with an explicit integer bit,
+// so the value is m × 2^e with both read straight from its bytes.
+bool expandExactly(Extended magnitude, DecimalDigits& d) {
+    constexpr int kDigits = DecimalDigits::kExpansion;
+    const ExtendedBits bits = bitsOf(magnitude);
+    const std::uint64_t m = bits.significand;
+    if (bits.biasedExponent == 0 || (m >> 63) == 0) return false;  // zero, subnormal or not normalised
+    const int e = bits.biasedExponent - 16383 - 63;
+    if (e > 60 || e < -120) return false;
+
+    const int k = e < 0 ? -e : 0;  // bits of fraction
+    const Uint128 whole = e >= 0 ? static_cast<Uint128>(m) << e : static_cast<Uint128>(m) >> k;
+    const Uint128 mask = k ? (static_cast<Uint128>(1) << k) - 1 : 0;
+    Uint128 fraction = k ? static_cast<Uint128>(m) & mask : 0;
+
+    // The integer part's digits: at most 38, split at 10^19.
+    char digits[48];
+    int n = 0;
+    if (whole != 0) {
+        constexpr std::uint64_t kTen19 = 10000000000000000000ULL;
+        if (whole >> 64 == 0) {
+            n = static_cast<int>(std::to_chars(digits, digits + 20, static_cast<std::uint64_t>(whole)).ptr - digits);
+        } else {
+            const auto high = static_cast<std::uint64_t>(whole / kTen19);
+            const auto low = static_cast<std::uint64_t>(whole % kTen19);
+            n = static_cast<int>(std::to_chars(digits, digits + 20, high).ptr - digits);
+            char lowDigits[20];
+            const int lowCount = static_cast<int>(std::to_chars(lowDigits, lowDigits + 20, low).ptr - lowDigits);
+            std::memset(digits + n, '0', static_cast<std::size_t>(19 - lowCount));
+            std::memcpy(digits + n + 19 - lowCount, lowDigits, static_cast<std::size_t>(lowCount));
+            n += 19;
+        }
+    }
+
+    int exponent = n;
+    bool roundUp = false;
+    if (n > kDigits) {
+        // Rounded on the integer digits beyond the 18th, half to even.
+        int firstNonZero = kDigits + 1;
+        while (firstNonZero < n && digits[firstNonZero] == '0') ++firstNonZero;
+        const bool beyondHalf = firstNonZero < n || fraction != 0;
+        roundUp = digits[kDigits] > '5' || (digits[kDigits] == '5' && (beyondHalf || (digits[kDigits - 1] - '0') % 2));
+    } else {
+        // Fraction digits until 18 significant ones; leading zeros count
+        // only in the exponent.
+        while (n < kDigits) {
+            fraction *= 10;
+            const char digit = static_cast<char>('0' + static_cast<int>(fraction >> k));
+            fraction &= mask;
+            if (n == 0 && digit == '0') {
+                --exponent;
+                continue;
+            }
+            digits[n++] = digit;
+        }
+        const Uint128 half = static_cast<Uint128>(1) << (k - 1);
+        roundUp = k > 0 && (fraction > half || (fraction == half && (digits[kDigits - 1] - '0') % 2));
+    }
+
+    if (roundUp) {
+        int i = kDigits - 1;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i < 0) {
+            digits[0] = '1';
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+    std::memcpy(d.digit.data(), digits, kDigits);
+    d.count = kDigits;
+    d.exponent = exponent;
+    return true;
+}
+
 // The 18-significant-digit expansion of a positive finite value, correctly
 // rounded to nearest.
 DecimalDigits expand(Extended magnitude) {
+    DecimalDigits d;
+    if (expandExactly(magnitude, d)) return d;
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);  // d.ddddddddddddddddde±x
-    DecimalDigits d;
     d.digit[0] = buffer[0];
     for (int i = 1; i < DecimalDigits::kExpansion; ++i) d.digit[static_cast<std::size_t>(i)] = buffer[i + 1];
     d.count = DecimalDigits::kExpansion;
@@ -167,9 +278,12 @@ std::string generalNumberText(Extended value) {
     std::string out;
     // Whole numbers of up to 15 digits are their own digits; every count,
     // maximum and ohm value the ticks write takes this path.
-    if (std::fabs(value) < 1e15L && value == std::trunc(value)) {
-        appendInteger(out, static_cast<long long>(value));
-        return out;
+    if (std::fabs(value) < 1e15L) {
+        if (const auto whole = wholeMagnitude(value)) {
+            if (value < 0) out += '-';
+            appendInteger(out, static_cast<long long>(*whole));
+            return out;
+        }
     }
 
     DecimalDigits d = expand(std::fabs(value));

@@ -225,6 +225,7 @@ TEST(CheckTick, MaximumFromTheUnroundedQuotient) {
     const struct { const char* supply; const char* ledVolts; const char* maximum; } rows[] = {
         {"16", "3,2", "4"}, {"11", "2,2", "4"}, {"21", "2,1", "9"}, {"10,2", "1,7", "5"},
         {"12", "2", "6"},   {"6,4", "3,2", "2"}, {"1,7", "1,7", "1"}, {"2147483647", "1", "2147483647"},
+        {"-5", "2", "-3"},  // rounded down, not towards zero (only pasted text gets a sign in)
     };
     for (const auto& r : rows) {
         CalculatorFields f = knownValues("20", r.ledVolts, "", r.supply);
