@@ -31,14 +31,13 @@ Extended scaleByPowerOfTen(Extended value, long k) {
 }
 
 // The parts of an x87 extended value: a 64-bit significand with an explicit
-// integer bit, a 15-bit biased exponent and the sign, read from its bytes.
+// integer bit and a 15-bit biased exponent, read from its bytes.
 // Working on these with integer operations avoids switching the x87
 // rounding mode (std::trunc, conversions to integers), which on some
 // machines costs more than everything else in a tick.
 struct ExtendedBits {
     std::uint64_t significand;
     int biasedExponent;
-    bool negative;
 };
 
 ExtendedBits bitsOf(Extended value) {
@@ -46,7 +45,7 @@ ExtendedBits bitsOf(Extended value) {
     std::uint16_t signAndExponent = 0;
     std::memcpy(&significand, &value, sizeof significand);
     std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
-    return {significand, signAndExponent & 0x7fff, (signAndExponent & 0x8000) != 0};
+    return {significand, signAndExponent & 0x7fff};
 }
 
 // The magnitude of a whole number below 2^63, or nullopt when the value has
@@ -127,8 +126,10 @@ bool expandExactly(Extended magnitude, DecimalDigits& d) {
             }
             digits[n++] = digit;
         }
-        const Uint128 half = static_cast<Uint128>(1) << (k - 1);
-        roundUp = k > 0 && (fraction > half || (fraction == half && (digits[kDigits - 1] - '0') % 2));
+        if (k > 0) {
+            const Uint128 half = static_cast<Uint128>(1) << (k - 1);
+            roundUp = fraction > half || (fraction == half && (digits[kDigits - 1] - '0') % 2);
+        }
     }
 
     if (roundUp) {
