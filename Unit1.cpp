@@ -381,26 +381,19 @@ void TLED::Timer2Timer(QObject*) { runTick(&core::checkTick); }
 
 // ------------------------------------------------------------ modes and key filters
 
-void TLED::bsSkinCheckRadioBox1Click(QObject*)
-{
-    setEnabledAll({bsSkinGroupBox1, Image1, LEdtip, Ledss, gerilim2, label5, Label6, Label7},
-                  false);
-    gerilim2->setTextIfChanged(QString(""));
-    Ledss->setTextIfChanged(QString(""));
-    setEnabledAll({label1, Label2, Label3, Label4, LEDI, LEDU, LEDs, Gerilim}, true);
-    LEDI->setTextIfChanged(QString(""));
-    LEDU->setTextIfChanged(QString(""));
-    LEDs->setTextIfChanged(QString(""));
-    Gerilim->setTextIfChanged(QString(""));
-}
+void TLED::bsSkinCheckRadioBox1Click(QObject*) { switchMode(false); }
 
-void TLED::bsSkinCheckRadioBox2Click(QObject*)
+void TLED::bsSkinCheckRadioBox2Click(QObject*) { switchMode(true); }
+
+// Both mode handlers take the same four steps on the same controls, with
+// enabling and disabling swapped; all six inputs are emptied either way.
+void TLED::switchMode(bool ledTypeMode)
 {
     setEnabledAll({bsSkinGroupBox1, Image1, LEdtip, Ledss, gerilim2, label5, Label6, Label7},
-                  true);
+                  ledTypeMode);
     gerilim2->setTextIfChanged(QString(""));
     Ledss->setTextIfChanged(QString(""));
-    setEnabledAll({label1, Label2, Label3, Label4, LEDI, LEDU, LEDs, Gerilim}, false);
+    setEnabledAll({label1, Label2, Label3, Label4, LEDI, LEDU, LEDs, Gerilim}, !ledTypeMode);
     LEDI->setTextIfChanged(QString(""));
     LEDU->setTextIfChanged(QString(""));
     LEDs->setTextIfChanged(QString(""));

@@ -120,6 +120,7 @@ private:
     using EditFieldBinding = std::pair<std::string core::CalculatorFields::*, ui::EditField*>;
     std::array<EditFieldBinding, 15> editFieldBindings() const;
     void mirrorControls();
+    void switchMode(bool ledTypeMode);
     void runTick(bool (*tick)(core::CalculatorFields&));
     void writeChangedFields(const core::CalculatorFields& before,
                             const core::CalculatorFields& after);
