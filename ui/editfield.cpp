@@ -54,8 +54,12 @@ EditField::EditField(const QString& objectName, QWidget* parent, const QRect& de
 
 void EditField::setTextIfChanged(const QString& newText)
 {
-    if (text() != newText)
-        setText(newText);
+    if (text() == newText)
+        return;
+    setText(newText);
+    // setText leaves the caret at the end, which scrolls a text wider than
+    // the field to its tail; a fresh result is read from its first digit.
+    setCursorPosition(0);
 }
 
 namespace {

@@ -42,7 +42,8 @@ public:
     void setKeyPressFilter(KeyPressFilter filter) { keyPress_ = std::move(filter); }
 
     // Replaces the text only when it differs: an equal text would still
-    // move the caret, drop the selection and wipe the undo history.
+    // move the caret, drop the selection and wipe the undo history. A
+    // replaced text shows its beginning: the caret goes to the start.
     void setTextIfChanged(const QString& text);
 
     // The fields' own context menu, built for the field's current state

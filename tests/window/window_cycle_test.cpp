@@ -41,6 +41,7 @@ private Q_SLOTS:
     void cadenceNotRestartedByCheckTick();
     void fullIntervalAfterSwitchOn();
     void resultSelectionSurvivesTicks();
+    void longResultShowsItsStart();
     void failingTickShowsNoMessage();
     void ledTypeMode();
     void ticksSeeWhatTheControlsShow();
@@ -143,6 +144,40 @@ void WindowCycleTest::resultSelectionSurvivesTicks()
     QCOMPARE(field->cursorPosition(), cursor);
     QTest::keyClick(field, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0000"));
+}
+
+// A result wider than its field is shown from its first digit when it is
+// written; rewriting the same text leaves the caret where the user put it.
+void WindowCycleTest::longResultShowsItsStart()
+{
+    typeText(window->LEDI, QStringLiteral("0,01"));
+    typeText(window->LEDU, QStringLiteral("2"));
+    typeText(window->Gerilim, QStringLiteral("12"));
+    typeText(window->LEDs, QStringLiteral("1"));
+    ui::EditField* field = window->PEdit;
+    const QString longText = QStringLiteral("1000000000000000000");
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), longText, 1000);
+    const QMargins margins = field->textMargins();
+    QVERIFY(field->fontMetrics().horizontalAdvance(longText)
+            > field->contentsRect().width() - margins.left() - margins.right());
+    for (ui::EditField* result : {window->GEdit, window->MEdit, window->KEdit, window->OEdit,
+                                  window->PEdit, window->Nedit, window->MiEdit,
+                                  window->MeEdit, window->ToEdit})
+        QVERIFY2(result->cursorPosition() == 0, qPrintable(result->objectName()));
+    // The caret at the start keeps the leading 1 in view.
+    QVERIFY(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 6);
+
+    // Unchanged writes: the caret stays at the end the user chose.
+    QTest::mouseClick(field, Qt::LeftButton, {}, QPoint(10, 9));
+    QTest::keyClick(field, Qt::Key_End);
+    QTest::qWait(1200);  // two calculation ticks
+    QCOMPARE(field->cursorPosition(), longText.size());
+
+    // A changed result goes back to its start.
+    typeChar(window->Gerilim, QChar(8));
+    typeChar(window->Gerilim, u'3');  // 13 V
+    QTRY_COMPARE_WITH_TIMEOUT(field->text(), QStringLiteral("1100000000000000000"), 1000);
+    QCOMPARE(field->cursorPosition(), 0);
 }
 
 void WindowCycleTest::failingTickShowsNoMessage()
