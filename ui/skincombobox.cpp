@@ -119,6 +119,16 @@ void SkinComboBox::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
+    // A drop-down list steps back with Left and forward with Right, as with
+    // Up and Down; QComboBox leaves these keys to an editable box's text.
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) && mods == Qt::NoModifier) {
+        QKeyEvent step(event->type(), key == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
+                       event->modifiers(), QString(), event->isAutoRepeat(),
+                       ushort(event->count()));
+        QComboBox::keyPressEvent(&step);
+        event->setAccepted(step.isAccepted());
+        return;
+    }
     QComboBox::keyPressEvent(event);
 }
 

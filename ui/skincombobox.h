@@ -1,6 +1,6 @@
 // The skinned drop-down list `LEdtip`: no typed
-// text; Alt+Down or F4 opens the list; arrows, Page Up/Down and the wheel
-// step through the items; typed letters select by prefix (case ignored,
+// text; Alt+Down or F4 opens the list; the four arrows (Left as Up, Right
+// as Down), Page Up/Down and the wheel step through the items; typed letters select by prefix (case ignored,
 // letters less than 500 ms apart form one prefix, blanks included; a single
 // letter searches onward from the shown item).
 #pragma once

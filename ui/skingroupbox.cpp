@@ -37,6 +37,9 @@ void SkinGroupBox::paintEvent(QPaintEvent*)
     const QRectF stripBox(0, 0, width(), kCaptionHeight);
     strip.addRoundedRect(stripBox, 3, 3);
     strip.addRect(QRectF(0, kCaptionHeight / 2.0, width(), kCaptionHeight / 2.0));
+    // The two pieces overlap in the lower half: with the odd-even rule the
+    // overlap would be a hole and the strip only half dark.
+    strip.setFillRule(Qt::WindingFill);
     painter.setPen(Qt::NoPen);
     painter.setBrush(skin::kDark);
     painter.drawPath(strip.simplified());

@@ -639,6 +639,20 @@ void WindowInputTest::comboKeys()
     QVERIFY(combo->currentIndex() > 0);
     QTest::keyClick(combo, Qt::Key_PageUp);
     QCOMPARE(combo->currentIndex(), 0);
+    // Left steps back and Right forward, as Up and Down; the ends hold.
+    QTest::keyClick(combo, Qt::Key_Left);
+    QCOMPARE(combo->currentIndex(), 0);
+    QTest::keyClick(combo, Qt::Key_Right);
+    QTest::keyClick(combo, Qt::Key_Right);
+    QCOMPARE(combo->currentIndex(), 2);
+    QTest::keyClick(combo, Qt::Key_Left);
+    QCOMPARE(combo->currentIndex(), 1);
+    QTest::keyClick(combo, Qt::Key_End);
+    QTest::keyClick(combo, Qt::Key_Right);
+    QCOMPARE(combo->currentIndex(), 7);
+    QTest::keyClick(combo, Qt::Key_Left, Qt::KeypadModifier);  // keypad 4 without Num Lock
+    QCOMPARE(combo->currentIndex(), 6);
+    QTest::keyClick(combo, Qt::Key_Home);
     // The wheel steps through the items.
     QWheelEvent down(QPointF(20, 10), combo->mapToGlobal(QPointF(20, 10)), QPoint(),
                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

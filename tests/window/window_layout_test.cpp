@@ -5,6 +5,7 @@
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
 #include "ui/skincombobox.h"
+#include "ui/skindata.h"
 #include "ui/skinframe.h"
 #include "ui/skingroupbox.h"
 #include "ui/skinradiobox.h"
@@ -115,6 +116,7 @@ private Q_SLOTS:
     void labelsClearOfFields();
     void windowFrame();
     void skinColours();
+    void captionStripsDark();
     void fonts();
     void resultFieldsReadOnly();
     void tabOrder();
@@ -278,6 +280,26 @@ void WindowLayoutTest::skinColours()
     const QPoint ledi = window->LEDI->mapTo(window.get(), QPoint(0, 0));
     QCOMPARE(pixel(image, ledi.x(), ledi.y() + 9), QColor(160, 160, 160));
     QCOMPARE(pixel(image, ledi.x() + 40, ledi.y() + 9), QColor(255, 255, 255));
+}
+
+// Both group boxes' caption strips are dark from the top down to the yellow
+// edge in row 21, inside the frame lines on either side of the caption, in
+// either mode; Image1 begins below, at y 23.
+void WindowLayoutTest::captionStripsDark()
+{
+    for (bool ledTypeMode : {false, true}) {
+        (ledTypeMode ? window->bsSkinCheckRadioBox2 : window->bsSkinCheckRadioBox1)->check();
+        for (ui::SkinGroupBox* group : {window->bsSkinGroupBox1, window->bsSkinGroupBox2}) {
+            const QImage image = group->grab().toImage();
+            QCOMPARE(ui::SkinGroupBox::kCaptionHeight, 22);
+            for (int y = 3; y < ui::SkinGroupBox::kCaptionHeight - 1; ++y)
+                for (int x : {2, image.width() - 3})
+                    QVERIFY2(near(pixel(image, x, y), ui::skin::kDark, 24),
+                             qPrintable(QStringLiteral("%1 at %2, %3")
+                                            .arg(group->objectName()).arg(x).arg(y)));
+        }
+    }
+    QCOMPARE(window->Image1->y(), ui::SkinGroupBox::kCaptionHeight + 1);
 }
 
 void WindowLayoutTest::fonts()
