@@ -51,9 +51,13 @@ void setEnabledAll(std::initializer_list<QWidget*> controls, bool enabled)
         control->setEnabled(enabled);
 }
 
-// Filter with comma: digits, one comma in the field, backspace.
+// Filter with comma: digits, one comma in the field, backspace. A typed
+// "." is the decimal comma: the keypad of most keyboards gives ".", and
+// dropping it would turn 12.5 into 125 without a word.
 void realNumberFilter(const ui::EditField* field, QChar& key)
 {
+    if (key == u'.')
+        key = u',';
     const bool digit = key >= u'0' && key <= u'9';
     if (!digit && key != u',' && key != QChar(ui::EditField::kBackspace)) {
         key = QChar();

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
@@ -29,6 +31,14 @@ QValidator::State NumberTextValidator::validate(QString& input, int&) const
         return Invalid;
     }
     return Acceptable;
+}
+
+QString NumberTextValidator::cleanInsertedText(const QString& text) const
+{
+    QString cleaned = text.trimmed();
+    if (commaAllowed_)
+        cleaned.replace(u'.', u',');
+    return cleaned;
 }
 
 EditField::EditField(const QString& objectName, QWidget* parent, const QRect& designRect)
@@ -83,8 +93,30 @@ bool carriesTypedCharacters(const QKeyEvent* event)
 }
 }  // namespace
 
+const NumberTextValidator* EditField::numberValidator() const
+{
+    return qobject_cast<const NumberTextValidator*>(validator());
+}
+
+// As QLineEdit::paste, with the pasted text cleaned.
+void EditField::pasteCleaned(QClipboard::Mode mode)
+{
+    if (isReadOnly())
+        return;
+    QString clip = QGuiApplication::clipboard()->text(mode);
+    if (const NumberTextValidator* number = numberValidator())
+        clip = number->cleanInsertedText(clip);
+    if (!clip.isEmpty() || hasSelectedText())
+        insert(clip);
+}
+
 void EditField::keyPressEvent(QKeyEvent* event)
 {
+    if (numberValidator() && event->matches(QKeySequence::Paste)) {
+        pasteCleaned(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
     if (!keyPress_ || !carriesTypedCharacters(event)) {
         QLineEdit::keyPressEvent(event);
         return;
@@ -119,6 +151,37 @@ void EditField::keyPressEvent(QKeyEvent* event)
     }
 }
 
+void EditField::mouseReleaseEvent(QMouseEvent* event)
+{
+    // The middle button pastes the X11 selection.
+    if (numberValidator() && event->button() == Qt::MiddleButton && !isReadOnly()
+        && QGuiApplication::clipboard()->supportsSelection()) {
+        deselect();
+        pasteCleaned(QClipboard::Selection);
+        event->accept();
+        return;
+    }
+    QLineEdit::mouseReleaseEvent(event);
+}
+
+void EditField::dropEvent(QDropEvent* event)
+{
+    const NumberTextValidator* number = numberValidator();
+    const QMimeData* mime = event->mimeData();
+    if (!number || !mime || !mime->hasText()) {
+        QLineEdit::dropEvent(event);
+        return;
+    }
+    QMimeData cleaned;
+    cleaned.setText(number->cleanInsertedText(mime->text()));
+    QDropEvent copy(event->position(), event->possibleActions(), &cleaned, event->buttons(),
+                    event->modifiers(), event->type());
+    copy.setDropAction(event->dropAction());
+    QLineEdit::dropEvent(&copy);
+    event->setDropAction(copy.dropAction());
+    event->setAccepted(copy.isAccepted());
+}
+
 QMenu* EditField::createContextMenu()
 {
     auto* menu = new QMenu(this);
@@ -140,7 +203,7 @@ QMenu* EditField::createContextMenu()
     menu->addSeparator();
     add("EDIT_CUT", selected && !readOnly, &QLineEdit::cut);
     add("EDIT_COPY", selected, &QLineEdit::copy);
-    add("EDIT_PASTE", clipboardText && !readOnly, &QLineEdit::paste);
+    add("EDIT_PASTE", clipboardText && !readOnly, [this] { pasteCleaned(QClipboard::Clipboard); });
     add("EDIT_DELETE", selected && !readOnly, &QLineEdit::del);
     menu->addSeparator();
     add("EDIT_SELECTALL", selectedText().size() < text().size(), &QLineEdit::selectAll);

@@ -4,6 +4,7 @@
 // refuses pasted or dropped text the key filter would not have let in.
 #pragma once
 
+#include <QClipboard>
 #include <QLineEdit>
 #include <QValidator>
 
@@ -22,6 +23,11 @@ public:
     NumberTextValidator(bool commaAllowed, QObject* parent);
     State validate(QString& input, int& pos) const override;
     bool commaAllowed() const { return commaAllowed_; }
+    // A pasted or dropped text as the field takes it, before the whole
+    // text is checked: without leading and trailing blanks (a copied number
+    // often ends in a line break), and with "." as "," where a comma is
+    // allowed, since copied numbers mostly carry a decimal point.
+    QString cleanInsertedText(const QString& text) const;
 
 private:
     bool commaAllowed_;
@@ -52,10 +58,17 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Pasted and dropped text goes through the number validator's
+    // cleaning first, whichever way it arrives.
+    const NumberTextValidator* numberValidator() const;
+    void pasteCleaned(QClipboard::Mode mode);
+
     KeyPressFilter keyPress_;
 };
 

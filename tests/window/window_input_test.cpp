@@ -111,6 +111,7 @@ private Q_SLOTS:
     void secondCommaDropped();
     void commaWithAllSelected();
     void commaAloneInEmptyField();
+    void keypadDecimalPoint();
     void navigationKeysPass();
     void paste_data();
     void paste();
@@ -154,7 +155,10 @@ void WindowInputTest::filterTable_data()
         *row("digits") << name << "" << "0123456789" << "0123456789";
         *row("comma") << name << "1" << "," << "1,";
         *row("second comma") << name << "1,2" << "," << "1,2";
-        *row("full stop") << name << "1" << "." << "1";
+        *row("full stop as comma") << name << "1" << "." << "1,";
+        *row("12.5") << name << "" << "12.5" << "12,5";
+        *row("full stop after comma") << name << "1,2" << "." << "1,2";
+        *row("comma after full stop") << name << "" << "1.2,3" << "1,23";
         *row("minus") << name << "1" << "-" << "1";
         *row("blank") << name << "1" << " " << "1";
         *row("letters") << name << "1" << "aZeE" << "1";
@@ -206,6 +210,8 @@ void WindowInputTest::filterHandlers_data()
         QTest::addRow("%s 5", name) << name << "" << QChar(u'5') << QChar(u'5');
         QTest::addRow("%s comma", name) << name << "1" << comma << comma;
         QTest::addRow("%s comma again", name) << name << "1,5" << comma << null;
+        QTest::addRow("%s full stop", name) << name << "1" << QChar(u'.') << comma;
+        QTest::addRow("%s full stop after comma", name) << name << "1,5" << QChar(u'.') << null;
         QTest::addRow("%s backspace", name) << name << "" << bs << bs;
         QTest::addRow("%s tab", name) << name << "1" << QChar(9) << null;
         QTest::addRow("%s enter", name) << name << "1" << QChar(13) << null;
@@ -215,6 +221,7 @@ void WindowInputTest::filterHandlers_data()
     for (const char* name : {"LEDs", "Ledss"}) {
         QTest::addRow("%s 5", name) << name << "" << QChar(u'5') << QChar(u'5');
         QTest::addRow("%s comma", name) << name << "1" << comma << null;
+        QTest::addRow("%s full stop", name) << name << "1" << QChar(u'.') << null;
         QTest::addRow("%s backspace", name) << name << "" << bs << bs;
         QTest::addRow("%s tab", name) << name << "1" << QChar(9) << null;
         QTest::addRow("%s x", name) << name << "1" << QChar(u'x') << null;
@@ -269,6 +276,31 @@ void WindowInputTest::commaAloneInEmptyField()
     QCOMPARE(window->Gerilim->text(), QStringLiteral(","));
 }
 
+// The keypad's "." is taken as the decimal comma, and the ticks compute
+// with 12,5 V, not 125 V.
+void WindowInputTest::keypadDecimalPoint()
+{
+    auto typeOnKeypad = [](QWidget* widget, const QString& text) {
+        widget->setFocus(Qt::OtherFocusReason);
+        for (const QChar ch : text) {
+            const Qt::Key key = ch == u'.' ? Qt::Key_Period : Qt::Key(ch.unicode());
+            QTest::sendKeyEvent(QTest::Press, widget, key, QString(ch), Qt::KeypadModifier);
+            QTest::sendKeyEvent(QTest::Release, widget, key, QString(ch), Qt::KeypadModifier);
+        }
+    };
+    typeOnKeypad(window->LEDI, QStringLiteral("20"));
+    typeOnKeypad(window->LEDU, QStringLiteral("2"));
+    typeOnKeypad(window->Gerilim, QStringLiteral("12.5"));
+    typeOnKeypad(window->LEDs, QStringLiteral("1"));
+    QCOMPARE(window->Gerilim->text(), QStringLiteral("12,5"));
+    typeOnKeypad(window->Gerilim, QStringLiteral("."));  // a second separator
+    QCOMPARE(window->Gerilim->text(), QStringLiteral("12,5"));
+    window->Timer2Timer(window->Timer2);
+    window->Timer1Timer(window->Timer1);
+    QCOMPARE(window->OEdit->text(), QStringLiteral("525"));  // (12,5 - 2) V / 20 mA
+    QCOMPARE(window->uyari->text(), QStringLiteral("Maksimum 6 Adet Led Seri Bağlanabilir.."));
+}
+
 // Keys without a character are no typed characters: they reach the field.
 void WindowInputTest::navigationKeysPass()
 {
@@ -297,15 +329,24 @@ void WindowInputTest::paste_data()
     QTest::addColumn<QString>("expected");
     QTest::newRow("LEDI number") << "LEDI" << "" << "12,5" << "12,5";
     QTest::newRow("LEDI letters") << "LEDI" << "1" << "12a" << "1";
-    QTest::newRow("LEDI blank") << "LEDI" << "1" << " 2" << "1";
+    QTest::newRow("LEDI leading blank") << "LEDI" << "1" << " 2" << "12";
+    QTest::newRow("LEDI blanks round") << "LEDI" << "" << " \t12,5 \r\n" << "12,5";
+    QTest::newRow("LEDI line break") << "LEDI" << "" << "12,5\n" << "12,5";
+    QTest::newRow("LEDI inner blank") << "LEDI" << "1" << "2 3" << "1";
+    QTest::newRow("LEDI unit") << "LEDI" << "" << "12.5 V" << "";
+    QTest::newRow("LEDI blank only") << "LEDI" << "1" << " " << "1";
     QTest::newRow("LEDI second comma") << "LEDI" << "3," << "1,2" << "3,";
     QTest::newRow("LEDI comma joins digits") << "LEDI" << "3" << ",25" << "3,25";
     QTest::newRow("LEDI minus") << "LEDI" << "" << "-5" << "";
     QTest::newRow("LEDI exponent") << "LEDI" << "" << "1E5" << "";
-    QTest::newRow("Gerilim full stop") << "Gerilim" << "" << "12.5" << "";
+    QTest::newRow("Gerilim full stop") << "Gerilim" << "" << "12.5" << "12,5";
+    QTest::newRow("Gerilim full stop after comma") << "Gerilim" << "1,2" << ".5" << "1,2";
+    QTest::newRow("Gerilim two full stops") << "Gerilim" << "" << "1.2.3" << "";
     QTest::newRow("gerilim2 number") << "gerilim2" << "" << "13,8" << "13,8";
     QTest::newRow("LEDs digits") << "LEDs" << "1" << "23" << "123";
     QTest::newRow("LEDs comma") << "LEDs" << "1" << "2,3" << "1";
+    QTest::newRow("LEDs full stop") << "LEDs" << "1" << "2.3" << "1";
+    QTest::newRow("LEDs line break") << "LEDs" << "1" << "2\n" << "12";
     QTest::newRow("Ledss letters") << "Ledss" << "" << "drei" << "";
     QTest::newRow("Ledss digits") << "Ledss" << "" << "42" << "42";
 }
@@ -339,6 +380,10 @@ void WindowInputTest::pasteByKeys()
     QCOMPARE(edit->text(), QStringLiteral("2,5"));
     QTest::keyClick(edit, Qt::Key_Insert, Qt::ShiftModifier);  // a second comma
     QCOMPARE(edit->text(), QStringLiteral("2,5"));
+    edit->clear();
+    QGuiApplication::clipboard()->setText(QStringLiteral(" 3.5\n"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("3,5"));
 }
 
 // Text committed by an input method bypasses the key filter; the
@@ -371,6 +416,8 @@ void WindowInputTest::drop_data()
     QTest::newRow("LEDI number") << "LEDI" << "" << "20" << "20";
     QTest::newRow("LEDI text") << "LEDI" << "2" << "abc" << "2";
     QTest::newRow("LEDU second comma") << "LEDU" << "2,1" << ",5" << "2,1";
+    QTest::newRow("LEDU full stop, blanks") << "LEDU" << "" << " 3.3\n" << "3,3";
+    QTest::newRow("LEDU unit") << "LEDU" << "" << "3.3 V" << "";
     QTest::newRow("LEDs comma") << "LEDs" << "" << "1,5" << "";
     QTest::newRow("LEDs digits") << "LEDs" << "1" << "5" << "15";
 }
