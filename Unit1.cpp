@@ -227,7 +227,9 @@ void TLED::createComponents()
     nameFieldAfterLabel(bsSkinStdLabel18, MiEdit);
     nameFieldAfterLabel(bsSkinStdLabel19, MeEdit);
     nameFieldAfterLabel(bsSkinStdLabel20, ToEdit);
-    uyari->setAccessibleName(QStringLiteral("Uyarı"));
+    // The warning line keeps no accessible name of its own: a label without
+    // one is read by its text, and a screen reader hears every new warning.
+    bsSkinStdLabel5->setBuddy(uyari);
 
     // Pasted or dropped text: the whole text must stay what the key
     // filters admit.

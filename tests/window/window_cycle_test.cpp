@@ -6,6 +6,7 @@
 #include "ui/skinradiobox.h"
 #include "ui/stdlabel.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QElapsedTimer>
@@ -43,6 +44,7 @@ private Q_SLOTS:
     void resultSelectionSurvivesTicks();
     void longResultShowsItsStart();
     void failingTickShowsNoMessage();
+    void warningLineReadByScreenReaders();
     void ledTypeMode();
     void ticksSeeWhatTheControlsShow();
 };
@@ -202,6 +204,27 @@ void WindowCycleTest::failingTickShowsNoMessage()
     typeText(window->LEDU, QStringLiteral("2"));
     QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), kMaxSix, 200);
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
+}
+
+// A screen reader reads the warning line by the text it shows, under its
+// title "Uyarı :", and follows its changes.
+void WindowCycleTest::warningLineReadByScreenReaders()
+{
+    QAccessibleInterface* line = QAccessible::queryAccessibleInterface(window->uyari);
+    QVERIFY(line);
+    bool titled = false;
+    for (const auto& relation : line->relations(QAccessible::Label))
+        titled |= relation.first->object() == window->bsSkinStdLabel5;
+    QVERIFY(titled);
+
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), kMaxSix, 200);
+    QCOMPARE(line->text(QAccessible::Name), kMaxSix);
+
+    typeChar(window->LEDU, QChar(8));  // an input left empty
+    const QString fillIn = QStringLiteral("Lütfen gerekli Boşlukları Doldurunuz...");
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), fillIn, 200);
+    QCOMPARE(line->text(QAccessible::Name), fillIn);
 }
 
 void WindowCycleTest::ledTypeMode()
