@@ -2,6 +2,7 @@
 // brings up the window LED, runs the event loop until it is closed and
 // ends with exit status 0.
 #include "Unit1.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 
@@ -11,6 +12,9 @@ int main(int, char** argv)
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication Application(qtArgc, qtArgv);
+
+    // The window's faces come with the program, whatever fonts the machine has.
+    ui::registerFonts();
 
     // "Main window on the taskbar": a Qt top-level window without an owner
     // is an application window with its own taskbar button; there is no

@@ -6,6 +6,8 @@
 # libraries, into an executable registers the Qt resources
 #   :/led/<name>              preview picture of an LED type, e.g. :/led/KIRMIZI, :/led/MAVİ
 #   :/icon/ledcalc-<N>.png    program icon, N = 16, 24, 32, 48
+#   :/fonts/LiberationSans-Regular.ttf, :/fonts/LiberationSans-Bold.ttf
+#                             the window's faces (ui::registerFonts)
 # with no Q_INIT_RESOURCE call. The compiled resources live in the object
 # library `ledresources_objects`, and `ledresources` hands its object files
 # on to every executable that links it. Object files taken from a static
@@ -67,6 +69,30 @@ qt_add_resources(ledresources_objects "ledcalc_icons"
   FILES ${LEDCALC_ICON_FILES}
 )
 
+# The two faces of the window's texts, Liberation Sans Regular and Bold
+# (SIL Open Font License 1.1), taken from the installed font package at build
+# time and compiled into the program as :/fonts/<file>: the window's layout
+# must not depend on the fonts a machine happens to have. The font files are
+# not kept in the source tree.
+set(LEDCALC_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH
+  "Folder holding LiberationSans-Regular.ttf and LiberationSans-Bold.ttf")
+set(LEDCALC_FONT_NAMES LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
+set(LEDCALC_FONT_FILES)
+foreach(_font IN LISTS LEDCALC_FONT_NAMES)
+  if(NOT EXISTS ${LEDCALC_FONT_DIR}/${_font})
+    message(FATAL_ERROR
+      "${_font} not found in LEDCALC_FONT_DIR (${LEDCALC_FONT_DIR}). The window embeds "
+      "Liberation Sans Regular and Bold: install them (Debian: fonts-liberation2) or "
+      "set -DLEDCALC_FONT_DIR=<folder holding both files>.")
+  endif()
+  list(APPEND LEDCALC_FONT_FILES ${LEDCALC_FONT_DIR}/${_font})
+endforeach()
+qt_add_resources(ledresources_objects "ledcalc_fonts"
+  PREFIX "/fonts"
+  BASE ${LEDCALC_FONT_DIR}
+  FILES ${LEDCALC_FONT_FILES}
+)
+
 add_library(ledresources INTERFACE)
 target_link_libraries(ledresources INTERFACE
   ledresources_objects $<TARGET_OBJECTS:ledresources_objects>)
@@ -94,6 +120,10 @@ if(WIN32)
     target_link_options(ledresources INTERFACE /MANIFEST:NO)
   endif()
 endif()
+
+# The licence of the embedded faces goes with the program.
+install(FILES ${LEDCALC_RESOURCE_DIR}/fonts/LiberationSans-LICENSE.txt
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Linux desktop: launcher, icons and the software-centre description.
 if(UNIX AND NOT APPLE)

@@ -1,15 +1,27 @@
 #include "ui/fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 namespace ui {
 
-namespace {
-const QString kSansFamily = QStringLiteral("Liberation Sans");
+bool registerFonts()
+{
+    static const bool registered = [] {
+        bool all = true;
+        for (const char* file : {":/fonts/LiberationSans-Regular.ttf",
+                                 ":/fonts/LiberationSans-Bold.ttf"})
+            all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
+        return all;
+    }();
+    return registered;
+}
 
+namespace {
 QFont sansFont(int pixelSize, bool bold)
 {
-    QFont font(kSansFamily);
+    registerFonts();
+    QFont font(QString::fromLatin1(kSansFamily));
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
@@ -20,6 +32,7 @@ QFont sansFont(int pixelSize, bool bold)
 
 QFont fontForCellHeight(const QString& family, int cellHeight, bool bold)
 {
+    registerFonts();
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
     font.setBold(bold);
@@ -34,8 +47,8 @@ QFont fontForCellHeight(const QString& family, int cellHeight, bool bold)
 }
 
 QFont labelFont() { return sansFont(11, true); }
-QFont editFont() { return fontForCellHeight(kSansFamily, 14, false); }
-QFont skinFont() { return fontForCellHeight(kSansFamily, 14, false); }
-QFont captionFont() { return fontForCellHeight(kSansFamily, 16, true); }
+QFont editFont() { return fontForCellHeight(QString::fromLatin1(kSansFamily), 14, false); }
+QFont skinFont() { return fontForCellHeight(QString::fromLatin1(kSansFamily), 14, false); }
+QFont captionFont() { return fontForCellHeight(QString::fromLatin1(kSansFamily), 16, true); }
 
 }  // namespace ui

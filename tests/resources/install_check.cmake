@@ -19,6 +19,7 @@ set(expected
   share/icons/hicolor/24x24/apps/ledcalc.png
   share/icons/hicolor/32x32/apps/ledcalc.png
   share/icons/hicolor/48x48/apps/ledcalc.png
+  share/doc/ledcalc/LiberationSans-LICENSE.txt
   ${BINARY})
 set(missing)
 foreach(f IN LISTS expected)

@@ -3,6 +3,7 @@
 #include "windowtest.h"
 
 #include "ui/editfield.h"
+#include "ui/fonts.h"
 #include "ui/imagebox.h"
 #include "ui/skincombobox.h"
 #include "ui/skindata.h"
@@ -12,6 +13,7 @@
 #include "ui/stdlabel.h"
 
 #include <QAccessible>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
 #include <QTimer>
@@ -108,6 +110,7 @@ private:
     std::unique_ptr<TLED> window;
 
 private Q_SLOTS:
+    void initTestCase();
     void init() { window = openWindow(); }
     void cleanup() { window.reset(); }
 
@@ -132,6 +135,20 @@ private Q_SLOTS:
     void previewAtStart();
     void inactiveCaptionIsGrey();
 };
+
+// Run with LEDCALC_TEST_NO_SYSTEM_LIBERATION=1 under a font setup without
+// Liberation Sans: the setup is checked before the window registers the
+// faces it embeds, so that the tests after it show what the embedded faces
+// alone give.
+void WindowLayoutTest::initTestCase()
+{
+    if (qEnvironmentVariableIntValue("LEDCALC_TEST_NO_SYSTEM_LIBERATION") != 1)
+        return;
+    const QStringList families = QFontDatabase::families();
+    QVERIFY2(!families.contains(QStringLiteral("Liberation Sans")),
+             "the font setup still offers Liberation Sans");
+    QVERIFY2(!families.isEmpty(), "the font setup offers no font at all");
+}
 
 void WindowLayoutTest::controls_data()
 {
@@ -213,7 +230,8 @@ void WindowLayoutTest::controls()
     }
 }
 
-// No label may run into a field, combo box or radio box beside it.
+// Every label's text fits its box, the box lies inside its parent, and no
+// label runs into a field, combo box or radio box beside it.
 void WindowLayoutTest::labelsClearOfFields()
 {
     const auto labels = window->findChildren<ui::StdLabel*>();
@@ -229,6 +247,11 @@ void WindowLayoutTest::labelsClearOfFields()
         const QRect drawn(label->mapTo(window.get(), QPoint(0, 0)),
                           QSize(label->fontMetrics().horizontalAdvance(label->text()),
                                 label->height()));
+        QVERIFY2(drawn.width() <= label->width() &&
+                     label->fontMetrics().height() <= label->height(),
+                 qPrintable(label->objectName() + " clips its text"));
+        QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
+                 qPrintable(label->objectName() + " leaves its parent"));
         for (QWidget* other : others) {
             const QRect box(other->mapTo(window.get(), QPoint(0, 0)), other->size());
             QVERIFY2(!drawn.intersects(box),
@@ -283,18 +306,22 @@ void WindowLayoutTest::skinColours()
 }
 
 // Both group boxes' caption strips are dark from the top down to the yellow
-// edge in row 21, inside the frame lines on either side of the caption, in
-// either mode; Image1 begins below, at y 23.
+// edge in row 21, across the width inside the frame, in either mode (drawn
+// without the caption text, whose glyphs depend on the font rendering);
+// Image1 begins below, at y 23.
 void WindowLayoutTest::captionStripsDark()
 {
+    QCOMPARE(ui::SkinGroupBox::kCaptionHeight, 22);
     for (bool ledTypeMode : {false, true}) {
         (ledTypeMode ? window->bsSkinCheckRadioBox2 : window->bsSkinCheckRadioBox1)->check();
         for (ui::SkinGroupBox* group : {window->bsSkinGroupBox1, window->bsSkinGroupBox2}) {
+            const QString caption = group->title();
+            group->setTitle(QString());
             const QImage image = group->grab().toImage();
-            QCOMPARE(ui::SkinGroupBox::kCaptionHeight, 22);
+            group->setTitle(caption);
             for (int y = 3; y < ui::SkinGroupBox::kCaptionHeight - 1; ++y)
-                for (int x : {2, image.width() - 3})
-                    QVERIFY2(near(pixel(image, x, y), ui::skin::kDark, 24),
+                for (int x = 2; x < image.width() - 2; ++x)
+                    QVERIFY2(near(pixel(image, x, y), ui::skin::kDark, 8),
                              qPrintable(QStringLiteral("%1 at %2, %3")
                                             .arg(group->objectName()).arg(x).arg(y)));
         }
@@ -304,6 +331,7 @@ void WindowLayoutTest::captionStripsDark()
 
 void WindowLayoutTest::fonts()
 {
+    QVERIFY(ui::registerFonts());  // both embedded faces loaded
     for (ui::StdLabel* label : window->findChildren<ui::StdLabel*>()) {
         const QFont font = label->font();
         QCOMPARE(font.pixelSize(), 11);
