@@ -12,20 +12,32 @@ PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-d
             libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation2 \
             xvfb xauth imagemagick xdotool valgrind libx11-dev python3
 
+# What only the tests use: the desktop-file and metainfo validators, and the
+# DejaVu fonts of the window test on a machine without Liberation Sans.
+TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core
+
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-asan fuzz-smoke leak-check ci clean
+.PHONY: all deps deps-test configure build run test test-asan fuzz-smoke leak-check ci clean
 
 all: build
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs those of the Debian packages $(1) that are missing.
+define install_missing
+	@missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+endef
+
+deps:
+	$(call install_missing,$(PACKAGES))
+
+deps-test:
+	$(call install_missing,$(TEST_PACKAGES))
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -38,11 +50,11 @@ build: deps configure
 run: build
 	@./tools/run-window.sh $(BUILD)
 
-test: build
+test: build deps-test
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole test suite under AddressSanitizer and UBSan, in its own folder.
-test-asan: deps
+test-asan: deps deps-test
 	cmake -S . -B $(BUILD_ASAN) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
 	  -DLEDCALC_SANITIZE=ON -DLEDCALC_BUILD_BENCH=OFF
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
