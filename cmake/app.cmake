@@ -13,6 +13,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/resources.cmake OPTIONAL)
 add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/Unit1.h
   ${LEDCALC_ROOT}/Unit1.cpp
+  ${LEDCALC_ROOT}/ui/compositing.h
+  ${LEDCALC_ROOT}/ui/compositing.cpp
   ${LEDCALC_ROOT}/ui/editfield.h
   ${LEDCALC_ROOT}/ui/editfield.cpp
   ${LEDCALC_ROOT}/ui/fonts.h
@@ -35,6 +37,14 @@ add_library(ledwindow STATIC
 set_target_properties(ledwindow PROPERTIES AUTOMOC ON)
 target_include_directories(ledwindow PUBLIC ${LEDCALC_ROOT})
 target_link_libraries(ledwindow PUBLIC ledcore Qt6::Widgets)
+# On X11 the frame asks whether a compositing manager runs (libX11; Debian:
+# libx11-dev); without libX11 it assumes none and keeps to the window shape.
+find_package(X11)
+if(X11_FOUND)
+  target_link_libraries(ledwindow PRIVATE X11::X11)
+  set_source_files_properties(${LEDCALC_ROOT}/ui/compositing.cpp PROPERTIES
+    COMPILE_DEFINITIONS LEDCALC_HAVE_X11=1)
+endif()
 if(TARGET ledresources)
   # Qt resources in a static library must be linked whole to register.
   target_link_libraries(ledwindow PUBLIC ledresources)

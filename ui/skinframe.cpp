@@ -1,5 +1,6 @@
 #include "ui/skinframe.h"
 
+#include "ui/compositing.h"
 #include "ui/fonts.h"
 #include "ui/skindata.h"
 
@@ -156,7 +157,14 @@ SkinFrame::SkinFrame(QWidget* window, SkinData* skinData)
 {
     setObjectName(QStringLiteral("bsBusinessSkinForm1"));
     setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Where the window system composites, a window shape may be ignored
+    // (Wayland has none): the window is translucent instead and the frame
+    // leaves the curved corners unpainted. Set before the native window
+    // exists, which picks its pixel format from it.
+    if (windowSystemComposites())
+        window_->setAttribute(Qt::WA_TranslucentBackground);
+    else
+        setAttribute(Qt::WA_OpaquePaintEvent);
 
     systemMenu_->setObjectName(QStringLiteral("systemMenu"));
     applyMenuSkin(systemMenu_);
@@ -208,7 +216,8 @@ void SkinFrame::layoutFrame()
     closeButton_->move(w - kButtonMargin - CaptionButton::kSize, kButtonTop);
     minButton_->move(closeButton_->x() - kButtonGap - CaptionButton::kSize, kButtonTop);
 
-    // Curved top corners: the window's shape leaves the corners out.
+    // Curved top corners: the window's shape leaves the corners out (a
+    // translucent window also leaves them unpainted, see paintEvent).
     QPainterPath shape;
     shape.addRoundedRect(QRectF(window_->rect()).adjusted(0, 0, 0, kCornerRadius), kCornerRadius,
                          kCornerRadius);
@@ -241,6 +250,10 @@ void SkinFrame::paintEvent(QPaintEvent*)
     QPainter painter(this);
     const int w = width(), h = height();
     const QRect client = clientRect();
+    // On a translucent window the corners outside the shape stay
+    // transparent, pixel for pixel what the shape cuts elsewhere.
+    if (window_->testAttribute(Qt::WA_TranslucentBackground))
+        painter.setClipRegion(frameShape_);
 
     // Yellow border, a little lighter towards the top.
     QLinearGradient border(0, 0, 0, h);

@@ -118,6 +118,7 @@ private Q_SLOTS:
     void controls();
     void labelsClearOfFields();
     void windowFrame();
+    void translucentCorners();
     void skinColours();
     void captionStripsDark();
     void fonts();
@@ -279,6 +280,35 @@ void WindowLayoutTest::windowFrame()
     const QRect screen = window->screen()->availableGeometry();
     QVERIFY(qAbs(window->frameGeometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(window->frameGeometry().center().y() - screen.center().y()) <= 1);
+}
+
+// Where the window system composites, the window is translucent and the
+// corners the shape leaves out stay transparent; everything inside the
+// shape is painted opaque. (Offscreen never composites: the test makes the
+// window translucent itself, before it is shown.)
+void WindowLayoutTest::translucentCorners()
+{
+    QVERIFY(!window->testAttribute(Qt::WA_TranslucentBackground));
+    window.reset();
+    window = std::make_unique<TLED>();
+    window->setAttribute(Qt::WA_TranslucentBackground);
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    const QImage image = window->grab().toImage();
+    const QRegion shape = window->bsBusinessSkinForm1->frameShape();
+    int outside = 0;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const int alpha = qAlpha(image.pixel(x, y));
+            if (shape.contains(QPoint(x, y))) {
+                QVERIFY2(alpha == 255, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+            } else {
+                QVERIFY2(alpha == 0, qPrintable(QStringLiteral("%1, %2").arg(x).arg(y)));
+                ++outside;
+            }
+        }
+    QVERIFY(outside > 20);  // both corners
+    QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() - 1)), 255);
 }
 
 void WindowLayoutTest::skinColours()
