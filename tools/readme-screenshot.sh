@@ -1,6 +1,6 @@
 #!/bin/sh
 # Makes docs/screenshot.png: the window of a built ledcalc under Xvfb, with
-# the Overview's typical use typed in by xdotool (20 mA, 2 V, 12 V, 3 LEDs).
+# a typical use typed in by xdotool (20 mA, 2 V, 12 V, 3 LEDs).
 # Usage: tools/readme-screenshot.sh <builddir> [output.png]
 set -eu
 build=${1:-build}
