@@ -103,11 +103,15 @@ void EditField::pasteCleaned(QClipboard::Mode mode)
 {
     if (isReadOnly())
         return;
-    QString clip = QGuiApplication::clipboard()->text(mode);
-    if (const NumberTextValidator* number = numberValidator())
-        clip = number->cleanInsertedText(clip);
-    if (!clip.isEmpty() || hasSelectedText())
-        insert(clip);
+    const QString clip = QGuiApplication::clipboard()->text(mode);
+    const NumberTextValidator* number = numberValidator();
+    const QString cleaned = number ? number->cleanInsertedText(clip) : clip;
+    // A text that needs no cleaning is pasted by QLineEdit itself, which
+    // also makes the paste an undo step of its own.
+    if (mode == QClipboard::Clipboard && cleaned == clip)
+        paste();
+    else if (!cleaned.isEmpty() || hasSelectedText())
+        insert(cleaned);
 }
 
 void EditField::keyPressEvent(QKeyEvent* event)

@@ -384,6 +384,14 @@ void WindowInputTest::pasteByKeys()
     QGuiApplication::clipboard()->setText(QStringLiteral(" 3.5\n"));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(edit->text(), QStringLiteral("3,5"));
+    // A paste is an undo step of its own, after typed digits.
+    edit->clear();
+    typeText(edit, QStringLiteral("1"));
+    QGuiApplication::clipboard()->setText(QStringLiteral("2"));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("12"));
+    QTest::keyClick(edit, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(edit->text(), QStringLiteral("1"));
 }
 
 // Text committed by an input method bypasses the key filter; the
