@@ -69,7 +69,10 @@ void EditField::setTextIfChanged(const QString& newText)
     setText(newText);
     // setText leaves the caret at the end, which scrolls a text wider than
     // the field to its tail; a fresh result is read from its first digit.
-    setCursorPosition(0);
+    // An input the program rewrites (a count lowered to the maximum) keeps
+    // the caret at the end, where the user goes on typing.
+    if (isReadOnly())
+        setCursorPosition(0);
 }
 
 namespace {

@@ -78,6 +78,8 @@ void WindowCycleTest::countIsLowered()
     typeText(window->LEDs, QStringLiteral("10"));
     QTRY_COMPARE_WITH_TIMEOUT(window->LEDs->text(), QStringLiteral("6"), 200);
     QCOMPARE(window->uyari->text(), kMaxSix);
+    // The lowered count keeps the caret at its end, where typing goes on.
+    QCOMPARE(window->LEDs->cursorPosition(), 1);
 }
 
 // The check tick sets the calculation on at every tick; the 500 ms cadence
