@@ -83,6 +83,7 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     wireEvents();
     FormCreate(this);
     mirrorControls();
+    // After the mirror's own connection, so the advice sees the new text.
     connect(OEdit, &QLineEdit::textChanged, this, &TLED::showOhmAdvice);
 }
 

@@ -28,8 +28,7 @@ struct ResistorSeries {
 extern const ResistorSeries E24;   // ±5 %
 extern const ResistorSeries E12;   // ±10 %
 
-// The range the advice covers: every decade from 1 Ω up to 10 MΩ.
-inline constexpr double kSmallestStandardOhms = 1.0;
+// The advice covers every decade from 1 Ω up to this, 10 MΩ.
 inline constexpr double kLargestStandardOhms = 10e6;
 
 // The smallest value of the series at or above `ohms`: 1 Ω for anything
