@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "core/advice.h"
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
 #include "ui/skincombobox.h"
@@ -86,6 +87,8 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     wireEvents();
     FormCreate(this);
     mirrorControls();
+    // After the mirror's own connection, so the advice sees the new text.
+    connect(OEdit, &QLineEdit::textChanged, this, &TLED::showOhmAdvice);
 }
 
 TLED::~TLED()
@@ -381,7 +384,26 @@ void TLED::runTick(bool (*tick)(core::CalculatorFields&))
     writeChangedFields(shown_, ticked_);
 }
 
-void TLED::Timer1Timer(QObject*) { runTick(&core::calculationTick); }
+void TLED::Timer1Timer(QObject*)
+{
+    runTick(&core::calculationTick);
+    showOhmAdvice();
+}
+
+// OEdit's tool tip and accessible description: the standard resistors to
+// buy for the result on show, as the core words them. They are rewritten
+// only when that text changes, so the ticks cause no tool-tip churn. Besides
+// OEdit's own changes they follow every calculation tick: the same whole
+// ohms can come from another supply and current, and then the current and
+// the rating to buy are different.
+void TLED::showOhmAdvice()
+{
+    const QString advice = fromCore(core::adviceText(shown_));
+    if (advice == OEdit->toolTip())
+        return;
+    OEdit->setToolTip(advice);
+    OEdit->setAccessibleDescription(advice);
+}
 
 void TLED::Timer2Timer(QObject*) { runTick(&core::checkTick); }
 

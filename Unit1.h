@@ -124,6 +124,7 @@ private:
     void runTick(bool (*tick)(core::CalculatorFields&));
     void writeChangedFields(const core::CalculatorFields& before,
                             const core::CalculatorFields& after);
+    void showOhmAdvice();
 
     QWidget* client_ = nullptr;
     // The texts the controls show, as the core reads them; kept current by

@@ -2,6 +2,7 @@
 // number-text functions the ticks are made of.
 #include <benchmark/benchmark.h>
 
+#include "core/advice.h"
 #include "core/calculator.h"
 #include "core/numbertext.h"
 
@@ -72,5 +73,14 @@ void BM_TrimTrailingZeros(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(core::TrimTrailingZeros("2.147.483,6470000000"));
 }
 BENCHMARK(BM_TrimTrailingZeros);
+
+// The ohm field's tool-tip text, which the window works out after every
+// calculation tick.
+void BM_AdviceText(benchmark::State& state) {
+    core::CalculatorFields f = knownValues();
+    core::calculationTick(f);
+    for (auto _ : state) benchmark::DoNotOptimize(core::adviceText(f));
+}
+BENCHMARK(BM_AdviceText);
 
 }  // namespace

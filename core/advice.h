@@ -1,0 +1,83 @@
+// Buying advice for the resistor the calculator found: the standard value
+// to buy from the E24 and E12 series, the LED current it gives, the power
+// it dissipates and the power rating it needs.
+//
+// The whole-ohm result is only what the LEDs need at the least; the
+// advice picks the next value a shop sells. It rounds up only, so the LED
+// current never rises above the one the user asked for.
+#pragma once
+
+#include "core/calculator.h"
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace core {
+
+// A series of preferred resistor values (IEC 60063): its name, its
+// tolerance and its values within one decade, times ten (10 ... 91).
+struct ResistorSeries {
+    std::string_view name;         // "E24"
+    int tolerancePercent;          // 5
+    std::span<const int> decade;   // ascending, from 10
+};
+extern const ResistorSeries E24;   // ±5 %
+extern const ResistorSeries E12;   // ±10 %
+
+// The advice covers every decade from 1 Ω up to this, 10 MΩ.
+inline constexpr double kLargestStandardOhms = 10e6;
+
+// The smallest value of the series at or above `ohms`: 1 Ω for anything
+// from just above 0 up to 1 Ω, none above 10 MΩ, and none for a value
+// that is not above 0 (no resistor is needed) or not a number.
+std::optional<double> standardValueAtOrAbove(const ResistorSeries& series, double ohms);
+
+// The common power ratings of through-hole resistors, in watts.
+inline constexpr std::array<double, 7> PowerRatings = {0.125, 0.25, 0.5, 1, 2, 3, 5};
+
+// The smallest common rating that is at least twice `watts`, which keeps a
+// resistor cool enough to last; none when even 5 W falls short.
+std::optional<double> powerRatingFor(double watts);
+
+// A resistor of `ohms` between the supply and `count` LEDs of `ledVoltage`
+// each: the current through them, the power the resistor turns into heat
+// and the rating it needs.
+struct OperatingPoint {
+    double current;                // amperes
+    double power;                  // watts
+    std::optional<double> rating;  // watts; none when 5 W falls short
+};
+OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std::int32_t count);
+
+// The advice for one series.
+struct ResistorChoice {
+    const ResistorSeries* series;
+    double ohms;                   // the standard value to buy
+    OperatingPoint point;          // what it gives with the inputs
+};
+
+struct ResistorAdvice {
+    ResistorChoice e24, e12;
+};
+
+// The advice for the fields as a calculation tick left them: the ohm
+// result and the inputs of the current mode. None when the results are
+// empty, the resistance is not above 0 or beyond 10 MΩ, or the inputs no
+// longer give a voltage across the resistor.
+std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f);
+
+// The advice as the window shows it, one line a series, E24 first, in
+// Turkish with the decimal comma:
+// "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli".
+// Currents have three significant digits, powers two, both rounded to
+// nearest; the rating itself comes from the unrounded power.
+std::string adviceText(const ResistorAdvice& advice);
+
+// adviceText of the fields' advice, or the empty text when there is none.
+std::string adviceText(const CalculatorFields& f);
+
+}  // namespace core

@@ -1,0 +1,208 @@
+#include "core/advice.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using core::CalculatorFields;
+
+constexpr auto kNone = std::nullopt;
+constexpr double kInf = std::numeric_limits<double>::infinity();
+
+// The fields of one mode as a calculation tick leaves them, with its ohm result.
+CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply,
+                             std::string ohms) {
+    CalculatorFields f;
+    f.bsSkinCheckRadioBox1 = true;
+    std::tie(f.LEDI, f.LEDU, f.LEDs, f.Gerilim, f.OEdit) = std::tie(mA, ledVolts, count, supply, ohms);
+    return f;
+}
+
+CalculatorFields ledType(std::string type, std::string count, std::string supply, std::string ohms) {
+    CalculatorFields f;
+    f.bsSkinCheckRadioBox2 = true;
+    std::tie(f.LEdtip, f.Ledss, f.gerilim2, f.OEdit) = std::tie(type, count, supply, ohms);
+    return f;
+}
+
+// Every value of both series, in every decade from 1 Ω to 1 MΩ, as the
+// standard lists them, then 10 MΩ: each is found as itself, and the next
+// double above it finds the next value.
+TEST(StandardValue, EveryValueOfEveryDecade) {
+    const std::vector<int> e24 = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
+                                  33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
+    const std::vector<int> e12 = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
+    const std::pair<const core::ResistorSeries*, const std::vector<int>*> series[] = {{&core::E24, &e24},
+                                                                                      {&core::E12, &e12}};
+    for (const auto& [s, decade] : series) {
+        SCOPED_TRACE(s->name);
+        std::vector<double> values;
+        for (const int d : *decade)
+            values.push_back(d / 10.0);
+        for (const double scale : {1.0, 10.0, 100.0, 1e3, 1e4, 1e5})
+            for (const int d : *decade)
+                values.push_back(d * scale);
+        values.push_back(10e6);
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            EXPECT_EQ(core::standardValueAtOrAbove(*s, values[i]), values[i]);
+            const std::optional<double> next = i + 1 < values.size() ? std::optional(values[i + 1]) : kNone;
+            EXPECT_EQ(core::standardValueAtOrAbove(*s, std::nextafter(values[i], kInf)), next) << values[i];
+        }
+    }
+}
+
+TEST(StandardValue, WorkedValues) {
+    const struct {
+        double ohms;
+        std::optional<double> e24, e12;
+    } rows[] = {
+        {300, 300, 330},          // the typical use
+        {1, 1, 1},                // the bottom of the range
+        {0.004, 1, 1},            // a few milliohms: the smallest value, never 0
+        {10, 10, 10},             // decade edges
+        {9.1, 9.1, 10},
+        {9100, 9100, 10000},
+        {9200, 10000, 10000},
+        {47000, 47000, 47000},    // an exact standard value
+        {1.05, 1.1, 1.2},
+        {9.2e6, 10e6, 10e6},      // the top of the range
+        {10e6, 10e6, 10e6},
+        {10e6 + 1, kNone, kNone},
+        {2147483647, kNone, kNone},
+        {0, kNone, kNone},        // no resistor needed
+        {-100, kNone, kNone},
+        {std::nan(""), kNone, kNone},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.ohms);
+        EXPECT_EQ(core::standardValueAtOrAbove(core::E24, r.ohms), r.e24);
+        EXPECT_EQ(core::standardValueAtOrAbove(core::E12, r.ohms), r.e12);
+    }
+}
+
+TEST(PowerRating, SmallestAtLeastTwiceThePower) {
+    const struct {
+        double watts;
+        std::optional<double> rating;
+    } rows[] = {
+        {0.00001, 0.125}, {0.0625, 0.125}, {0.0626, 0.25}, {0.12, 0.25}, {0.2, 0.5},
+        {0.44, 1},        {0.5, 1},        {0.51, 2},      {1.5, 3},     {1.6, 5},
+        {2.5, 5},         {2.51, kNone},   {10, kNone},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(core::powerRatingFor(r.watts), r.rating) << r.watts;
+}
+
+TEST(OperatingPoint, CurrentPowerAndRating) {
+    const struct {
+        double ohms, supply, ledVolts;
+        std::int32_t count;
+        double current, power;
+        std::optional<double> rating;
+    } rows[] = {
+        {300, 12, 2, 3, 0.02, 0.12, 0.25},
+        {330, 12, 2, 3, 6.0 / 330, 36.0 / 330, 0.25},
+        {200, 12, 2, 1, 0.05, 0.5, 1},  // exactly twice 0,5 W: 1 W is enough
+        {1100, 24, 2, 1, 0.02, 0.44, 1},
+        {10, 12, 2, 1, 1, 10, kNone},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.ohms);
+        const core::OperatingPoint p = core::operatingPoint(r.ohms, r.supply, r.ledVolts, r.count);
+        EXPECT_DOUBLE_EQ(p.current, r.current);
+        EXPECT_DOUBLE_EQ(p.power, r.power);
+        EXPECT_EQ(p.rating, r.rating);
+    }
+}
+
+// The fields as a calculation tick leaves them, and the two lines the
+// window shows for them.
+TEST(Advice, TextForTheFields) {
+    const struct {
+        const char* what;
+        CalculatorFields f;
+        const char* text;
+    } rows[] = {
+        {"typical use", knownValues("20", "2", "3", "12", "300"),
+         "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
+         "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli"},
+        {"1 W", knownValues("20", "2", "1", "24", "1100"),
+         "E24 (±%5): 1,1 kΩ → 20 mA, 0,44 W — 1 W direnç yeterli\n"
+         "E12 (±%10): 1,2 kΩ → 18,3 mA, 0,4 W — 1 W direnç yeterli"},
+        {"LED type, ½ W", ledType("Standart Yeşil 5mm", "2", "12", "304"),
+         "E24 (±%5): 330 Ω → 23 mA, 0,18 W — ½ W direnç yeterli\n"
+         "E12 (±%10): 330 Ω → 23 mA, 0,18 W — ½ W direnç yeterli"},
+        {"decade edge", knownValues("1", "2", "1", "11,1", "9100"),
+         "E24 (±%5): 9,1 kΩ → 1 mA, 0,0091 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 10 kΩ → 0,91 mA, 0,0083 W — ⅛ W direnç yeterli"},
+        {"a few milliohms", knownValues("20", "2", "1", "2,0001", "1"),
+         "E24 (±%5): 1 Ω → 0,1 mA, 0,00000001 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 1 Ω → 0,1 mA, 0,00000001 W — ⅛ W direnç yeterli"},
+        {"top of the range", knownValues("0,001", "2", "1", "12", "10000000"),
+         "E24 (±%5): 10 MΩ → 0,001 mA, 0,00001 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 10 MΩ → 0,001 mA, 0,00001 W — ⅛ W direnç yeterli"},
+        {"beyond 5 W", knownValues("1000", "2", "1", "12", "10"),
+         "E24 (±%5): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez\n"
+         "E12 (±%10): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(core::adviceText(r.f), r.text) << r.what;
+}
+
+TEST(Advice, NoneWithoutAResistorToBuy) {
+    CalculatorFields neither = knownValues("20", "2", "3", "12", "300");
+    neither.bsSkinCheckRadioBox1 = false;
+    const struct {
+        const char* what;
+        CalculatorFields f;
+    } rows[] = {
+        {"results cleared", knownValues("20", "2", "3", "12", "")},
+        {"no resistor needed", knownValues("20", "2", "1", "2", "0")},
+        {"supply below the LEDs", knownValues("20", "2", "7", "12", "-100")},
+        {"beyond 10 MΩ", knownValues("0,001", "2", "1", "12,1", "10100000")},
+        {"neither mode", neither},
+        {"inputs emptied by a mode change", knownValues("", "", "", "", "300")},
+        {"no voltage left for the resistor", knownValues("20", "2", "6", "12", "300")},
+        {"a text that is no number", knownValues("20", "2", "3", "1x", "300")},
+    };
+    for (const auto& r : rows) {
+        EXPECT_EQ(core::resistorAdvice(r.f), std::nullopt) << r.what;
+        EXPECT_EQ(core::adviceText(r.f), "") << r.what;
+    }
+}
+
+// What the window does: a calculation tick, then the advice for its result.
+TEST(Advice, AfterACalculationTick) {
+    CalculatorFields f = knownValues("20", "2", "3", "12", "");
+    ASSERT_TRUE(core::calculationTick(f));
+    ASSERT_EQ(f.OEdit, "300");
+    const auto advice = core::resistorAdvice(f);
+    ASSERT_TRUE(advice);
+    EXPECT_EQ(advice->e24.series, &core::E24);
+    EXPECT_EQ(advice->e24.ohms, 300);
+    EXPECT_DOUBLE_EQ(advice->e24.point.current, 0.02);
+    EXPECT_DOUBLE_EQ(advice->e24.point.power, 0.12);
+    EXPECT_EQ(advice->e24.point.rating, 0.25);
+    EXPECT_EQ(advice->e12.series, &core::E12);
+    EXPECT_EQ(advice->e12.ohms, 330);
+    EXPECT_NEAR(advice->e12.point.current, 0.0182, 0.00005);
+    EXPECT_NEAR(advice->e12.point.power, 0.109, 0.0005);
+    EXPECT_EQ(advice->e12.point.rating, 0.25);
+
+    // LED-type mode reads the type's voltage and the mode's own fields.
+    CalculatorFields blue = ledType("Standart Mavi 5mm", "2", "12", "");
+    ASSERT_TRUE(core::calculationTick(blue));
+    ASSERT_EQ(blue.OEdit, "187");
+    EXPECT_EQ(core::adviceText(blue),
+              "E24 (±%5): 200 Ω → 28 mA, 0,16 W — ½ W direnç yeterli\n"
+              "E12 (±%10): 220 Ω → 25,5 mA, 0,14 W — ½ W direnç yeterli");
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+// OEdit's tool tip and accessible description on the real window: the
+// standard resistors to buy for the result on show.
+#include "windowtest.h"
+
+#include "ui/editfield.h"
+
+#include <QAccessible>
+#include <QTimer>
+#include <QToolTip>
+
+using namespace windowtest;
+
+namespace {
+
+const QString kTypicalAdvice = QStringLiteral(
+    "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
+    "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli");
+
+}  // namespace
+
+class WindowAdviceTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TLED> window;
+    // Writes of OEdit's tool tip; its description is written with it (the
+    // offscreen platform reports no accessibility events to count).
+    int toolTipChanges = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window->OEdit && event->type() == QEvent::ToolTipChange)
+            ++toolTipChanges;
+        return false;
+    }
+
+    QString description() const
+    {
+        return QAccessible::queryAccessibleInterface(window->OEdit)->text(QAccessible::Description);
+    }
+
+    void typeTypicalUse()
+    {
+        typeText(window->LEDI, QStringLiteral("20"));
+        typeText(window->LEDU, QStringLiteral("2"));
+        typeText(window->Gerilim, QStringLiteral("12"));
+        typeText(window->LEDs, QStringLiteral("3"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
+    }
+
+    // Replaces a field's text with `text`, key by key, with no event
+    // processed in between (so no tick sees the halfway texts).
+    static void retype(ui::EditField* field, const QString& text)
+    {
+        field->setFocus(Qt::OtherFocusReason);
+        for (qsizetype i = field->text().size(); i > 0; --i)
+            typeChar(field, QChar(8));
+        for (const QChar ch : text)
+            typeChar(field, ch);
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        window = openWindow();
+        window->OEdit->installEventFilter(this);
+        toolTipChanges = 0;
+    }
+    void cleanup()
+    {
+        window->OEdit->removeEventFilter(this);
+        window.reset();
+    }
+
+    void typicalUseAndUnchangedTicks();
+    void clearedWithTheResults();
+    void followsTheInputsBehindAnUnchangedResult();
+    void hoverShowsTheAdvice();
+};
+
+// 20 mA, 2 V, 12 V, 3 LEDs: 300 Ω. Afterwards, ticks that leave OEdit's
+// text as it is leave its tool tip and description alone.
+void WindowAdviceTest::typicalUseAndUnchangedTicks()
+{
+    QCOMPARE(window->OEdit->toolTip(), QString());
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), kTypicalAdvice, 200);
+    QCOMPARE(window->OEdit->accessibleDescription(), kTypicalAdvice);
+    QCOMPARE(description(), kTypicalAdvice);
+    QCOMPARE(toolTipChanges, 1);
+
+    int calculations = 0;
+    connect(window->Timer1, &QTimer::timeout, this, [&] { ++calculations; });
+    toolTipChanges = 0;
+    QTest::qWait(1200);
+    QVERIFY2(calculations >= 2, qPrintable(QString::number(calculations)));
+    QCOMPARE(toolTipChanges, 0);
+    QCOMPARE(window->OEdit->toolTip(), kTypicalAdvice);
+    QCOMPARE(description(), kTypicalAdvice);
+}
+
+void WindowAdviceTest::clearedWithTheResults()
+{
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), kTypicalAdvice, 200);
+    typeChar(window->LEDs, QChar(8));  // a required field emptied
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QString(), 1000);
+    QCOMPARE(window->OEdit->toolTip(), QString());
+    QCOMPARE(window->OEdit->accessibleDescription(), QString());
+    QCOMPARE(description(), QString());
+
+    // Back to a result: the advice returns with it.
+    typeText(window->LEDs, QStringLiteral("3"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), kTypicalAdvice, 1000);
+}
+
+// 40 mA from 18 V through 3 x 2 V is 300 Ω again, but the resistor now
+// carries 40 mA and needs 1 W: the advice must not stay at 20 mA and ¼ W.
+void WindowAdviceTest::followsTheInputsBehindAnUnchangedResult()
+{
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), kTypicalAdvice, 200);
+    int ohmChanges = 0;
+    connect(window->OEdit, &QLineEdit::textChanged, this, [&] { ++ohmChanges; });
+    retype(window->LEDI, QStringLiteral("40"));
+    retype(window->Gerilim, QStringLiteral("18"));
+    const QString advice = QStringLiteral(
+        "E24 (±%5): 300 Ω → 40 mA, 0,48 W — 1 W direnç yeterli\n"
+        "E12 (±%10): 330 Ω → 36,4 mA, 0,44 W — 1 W direnç yeterli");
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), advice, 1000);
+    QCOMPARE(description(), advice);
+    QCOMPARE(window->OEdit->text(), QStringLiteral("300"));
+    QCOMPARE(ohmChanges, 0);
+}
+
+// The mouse resting on OEdit brings up the advice as its tool tip.
+void WindowAdviceTest::hoverShowsTheAdvice()
+{
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), kTypicalAdvice, 200);
+    QTest::mouseMove(window->OEdit, QPoint(20, 9));
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
+    QCOMPARE(QToolTip::text(), kTypicalAdvice);
+}
+
+QTEST_MAIN(WindowAdviceTest)
+#include "window_advice_test.moc"
