@@ -31,7 +31,8 @@ fi
 apt() {
   DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 -y -q "$@"
 }
-step() { echo "package-check: $*"; }
+started=$(date +%s)
+step() { echo "package-check: $* ($(($(date +%s) - started)) s)"; }
 work=$(mktemp -d)
 installed=no
 cleanup() {
