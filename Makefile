@@ -18,7 +18,7 @@ TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps deps-test configure build run test test-asan fuzz-smoke leak-check ci clean
+.PHONY: all deps deps-test configure build run test test-asan fuzz-smoke leak-check deb package-check ci clean
 
 all: build
 
@@ -75,6 +75,21 @@ leak-check: deps
 	cmake -S . -B $(BUILD_BENCH) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target ledcalc wm_close
 	./tools/leak-check.sh $(BUILD_BENCH)
+
+# The Debian package, build/ledcalc_<version>_<arch>.deb, made by CPack
+# (cmake/package.cmake). dpkg-shlibdeps (dpkg-dev) works out its Depends.
+DEB_PACKAGES := dpkg-dev file
+deb: build
+	$(call install_missing,$(DEB_PACKAGES))
+	cd $(BUILD) && cpack -G DEB
+
+# lintian, then installs the package with apt, validates its launcher and
+# metainfo, starts the installed program under Xvfb, removes the package and
+# checks that it left nothing behind (tools/package-check.sh; needs root).
+PACKAGE_CHECK_PACKAGES := lintian desktop-file-utils appstream xvfb xauth xdotool x11-utils file
+package-check: deb
+	$(call install_missing,$(PACKAGE_CHECK_PACKAGES))
+	./tools/package-check.sh $(BUILD)
 
 clean:
 	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH)

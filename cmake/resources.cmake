@@ -5,7 +5,8 @@
 # Defines the library `ledresources`. Linking it, directly or through other
 # libraries, into an executable registers the Qt resources
 #   :/led/<name>              preview picture of an LED type, e.g. :/led/KIRMIZI, :/led/MAVİ
-#   :/icon/ledcalc-<N>.png    program icon, N = 16, 24, 32, 48
+#   :/icon/ledcalc-<N>.png    program icon, N = 16, 24, 32, 48 (the window's
+#                             own icon; the larger sizes come from the theme)
 #   :/fonts/LiberationSans-Regular.ttf, :/fonts/LiberationSans-Bold.ttf
 #                             the window's faces (ui::registerFonts)
 # with no Q_INIT_RESOURCE call. The compiled resources live in the object
@@ -58,7 +59,10 @@ qt_add_resources(ledresources_objects "ledcalc_previews"
 )
 add_dependencies(ledresources_objects ledpreviews)
 
+# The sizes compiled into the program, and those installed into the hicolor
+# theme, where launchers and application grids look (up to 256 px).
 set(LEDCALC_ICON_SIZES 16 24 32 48)
+set(LEDCALC_THEME_ICON_SIZES 16 24 32 48 64 128 256)
 set(LEDCALC_ICON_FILES)
 foreach(_size IN LISTS LEDCALC_ICON_SIZES)
   list(APPEND LEDCALC_ICON_FILES ${LEDCALC_RESOURCE_DIR}/ledcalc-${_size}.png)
@@ -129,7 +133,7 @@ install(FILES ${LEDCALC_RESOURCE_DIR}/fonts/LiberationSans-LICENSE.txt
 if(UNIX AND NOT APPLE)
   install(FILES ${LEDCALC_RESOURCE_DIR}/ledcalc.desktop
     DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-  foreach(_size IN LISTS LEDCALC_ICON_SIZES)
+  foreach(_size IN LISTS LEDCALC_THEME_ICON_SIZES)
     install(FILES ${LEDCALC_RESOURCE_DIR}/ledcalc-${_size}.png
       DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${_size}x${_size}/apps
       RENAME ledcalc.png)

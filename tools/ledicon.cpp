@@ -3,9 +3,12 @@
 //
 //   ledicon <output folder>
 //
-// writes ledcalc-16.png, ledcalc-24.png, ledcalc-32.png, ledcalc-48.png
-// (32-bit colour with alpha) and ledcalc.ico, which holds every size twice,
-// in 256 colours and in 32-bit colour with alpha, for the Windows build.
+// writes ledcalc-<N>.png for N = 16, 24, 32, 48, 64, 128 and 256 (32-bit
+// colour with alpha), the sizes a Linux desktop looks for in the hicolor
+// theme, and ledcalc.ico for the Windows build. The .ico holds 16 to 48 px
+// twice, in 256 colours and in 32-bit colour with alpha, and 256 px once, as
+// PNG, the form Windows reads at that size (a bitmap would be 64 times the
+// 32 px one for no gain).
 //
 // Each size is drawn on its own from the same vector shapes rather than
 // scaled down from the largest, so the small sizes stay sharp. Nothing
@@ -28,11 +31,14 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 namespace {
 
-constexpr int kSizes[] = {16, 24, 32, 48};
+constexpr int kSizes[] = {16, 24, 32, 48, 64, 128, 256};
+constexpr int kIcoBitmapSizes[] = {16, 24, 32, 48};
+constexpr int kIcoPngSize = 256;
 
 // The drawing is laid out on a 48 x 48 grid. The torch's axis runs from the
 // tail at the lower left to the head at the upper right, pointing towards
@@ -281,36 +287,38 @@ QByteArray bitmap8(const QImage& argb)
     return infoHeader(argb.width(), 8, quint32(pixels.size() + mask.size()), 256) + palette + pixels + mask;
 }
 
-QByteArray icoFile(const QList<QImage>& images)
+// One directory entry per picture: the 8-bit bitmaps, then the 32-bit ones,
+// then the large picture as PNG. A width or height of 256 is written as 0.
+struct IcoEntry {
+    int size;
+    int bits;
+    QByteArray data;
+};
+
+QByteArray icoFile(const QList<QImage>& bitmaps, const QImage& large, const QByteArray& largePng)
 {
-    QList<QByteArray> entries;
-    QList<int> bits;
-    for (const QImage& img : images) {
-        entries << bitmap8(img);
-        bits << 8;
-    }
-    for (const QImage& img : images) {
-        entries << bitmap32(img);
-        bits << 32;
-    }
+    QList<IcoEntry> entries;
+    for (const QImage& img : bitmaps) entries << IcoEntry{img.width(), 8, bitmap8(img)};
+    for (const QImage& img : bitmaps) entries << IcoEntry{img.width(), 32, bitmap32(img)};
+    entries << IcoEntry{large.width(), 32, largePng};
+
     QByteArray out;
     put16(out, 0);
     put16(out, 1);  // icon
     put16(out, quint16(entries.size()));
     quint32 offset = quint32(6 + 16 * entries.size());
-    for (int i = 0; i < entries.size(); ++i) {
-        const int size = images[i % images.size()].width();
-        out.append(char(size));
-        out.append(char(size));
+    for (const IcoEntry& e : entries) {
+        out.append(char(e.size & 0xff));
+        out.append(char(e.size & 0xff));
         out.append(char(0));  // colour count: 0 for 256 colours and more
         out.append(char(0));
         put16(out, 1);
-        put16(out, quint16(bits[i]));
-        put32(out, quint32(entries[i].size()));
+        put16(out, quint16(e.bits));
+        put32(out, quint32(e.data.size()));
         put32(out, offset);
-        offset += quint32(entries[i].size());
+        offset += quint32(e.data.size());
     }
-    for (const QByteArray& e : entries) out += e;
+    for (const IcoEntry& e : entries) out += e.data;
     return out;
 }
 
@@ -333,7 +341,9 @@ int main(int argc, char** argv)
         return 2;
     }
     const QDir dir(QString::fromLocal8Bit(argv[1]));
-    QList<QImage> images;
+    QList<QImage> bitmaps;
+    QImage large;
+    QByteArray largePng;
     for (int size : kSizes) {
         const QImage img = render(size);
         QByteArray png;
@@ -344,7 +354,12 @@ int main(int argc, char** argv)
             return 1;
         }
         if (!writeFile(dir.filePath(QStringLiteral("ledcalc-%1.png").arg(size)), png)) return 1;
-        images << img;
+        if (std::find(std::begin(kIcoBitmapSizes), std::end(kIcoBitmapSizes), size) != std::end(kIcoBitmapSizes))
+            bitmaps << img;
+        if (size == kIcoPngSize) {
+            large = img;
+            largePng = png;
+        }
     }
-    return writeFile(dir.filePath(QStringLiteral("ledcalc.ico")), icoFile(images)) ? 0 : 1;
+    return writeFile(dir.filePath(QStringLiteral("ledcalc.ico")), icoFile(bitmaps, large, largePng)) ? 0 : 1;
 }

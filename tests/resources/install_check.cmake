@@ -1,5 +1,6 @@
-# Installs the build tree into PREFIX and checks that the desktop files and,
-# when BINARY is given, the program land where a Linux desktop expects them.
+# Installs the build tree into PREFIX and checks that the desktop files, the
+# icon at every size, the documents Debian wants beside a program and, when
+# BINARY is given, the program land where a Linux desktop expects them.
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<scratch> [-DBINARY=bin/ledcalc] -P install_check.cmake
 
 file(REMOVE_RECURSE ${PREFIX})
@@ -12,15 +13,18 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "cmake --install failed:\n${out}")
 endif()
 
+set(sizes 16 24 32 48 64 128 256)
 set(expected
   share/applications/ledcalc.desktop
   share/metainfo/org.ledcalc.ledcalc.metainfo.xml
-  share/icons/hicolor/16x16/apps/ledcalc.png
-  share/icons/hicolor/24x24/apps/ledcalc.png
-  share/icons/hicolor/32x32/apps/ledcalc.png
-  share/icons/hicolor/48x48/apps/ledcalc.png
   share/doc/ledcalc/LiberationSans-LICENSE.txt
+  share/doc/ledcalc/copyright
+  share/doc/ledcalc/changelog.gz
+  share/man/man1/ledcalc.1.gz
   ${BINARY})
+foreach(size IN LISTS sizes)
+  list(APPEND expected share/icons/hicolor/${size}x${size}/apps/ledcalc.png)
+endforeach()
 set(missing)
 foreach(f IN LISTS expected)
   if(NOT EXISTS ${PREFIX}/${f})
@@ -32,7 +36,7 @@ if(missing)
 endif()
 
 # Each size must go to the folder of its own size.
-foreach(size 16 24 32 48)
+foreach(size IN LISTS sizes)
   file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/ledcalc.png png HEX LIMIT 24)
   # PNG header: width and height are the big-endian words at bytes 16 and 20.
   string(SUBSTRING "${png}" 32 8 w)

@@ -1,8 +1,11 @@
 // The pictures the window finds among the program's resources, loaded by
 // their resource names the way the window loads them.
 
+#include <QBuffer>
 #include <QColor>
+#include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QSet>
 #include <QString>
 #include <QtTest>
@@ -51,6 +54,7 @@ private slots:
     void everyLedTypeHasItsPicture();
     void icon_data();
     void icon();
+    void windowsIcon();
 };
 
 void ResourcesTest::preview_data()
@@ -166,19 +170,28 @@ void ResourcesTest::everyLedTypeHasItsPicture()
     }
 }
 
+// The sizes compiled into the program for its window, and the files in
+// resources/ that are installed into the hicolor theme.
 void ResourcesTest::icon_data()
 {
+    QTest::addColumn<QString>("path");
     QTest::addColumn<int>("size");
-    for (int size : {16, 24, 32, 48}) QTest::newRow(qPrintable(QString::number(size))) << size;
+    for (int size : {16, 24, 32, 48})
+        QTest::newRow(qPrintable(QStringLiteral("resource %1").arg(size)))
+            << QStringLiteral(":/icon/ledcalc-%1.png").arg(size) << size;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        QTest::newRow(qPrintable(QStringLiteral("theme %1").arg(size)))
+            << QStringLiteral(LEDCALC_RESOURCE_DIR "/ledcalc-%1.png").arg(size) << size;
 }
 
 // The program icon at each size: square, with a transparent surround and a
 // lens lit yellow.
 void ResourcesTest::icon()
 {
+    QFETCH(QString, path);
     QFETCH(int, size);
-    const QImage img(QStringLiteral(":/icon/ledcalc-%1.png").arg(size));
-    QVERIFY(!img.isNull());
+    const QImage img(path);
+    QVERIFY2(!img.isNull(), qPrintable(path));
     QCOMPARE(img.size(), QSize(size, size));
     QVERIFY(img.hasAlphaChannel());
     QCOMPARE(qAlpha(img.pixel(0, 0)), 0);
@@ -190,6 +203,69 @@ void ResourcesTest::icon()
             if (qAlpha(c) == 255 && qRed(c) > 220 && qGreen(c) > 180 && qBlue(c) < 120) ++yellow;
         }
     QVERIFY2(yellow * 25 >= size * size, qPrintable(QStringLiteral("%1 yellow pixels").arg(yellow)));
+}
+
+// The Windows icon: 16 to 48 px in 256 colours and in 32-bit colour, then
+// 256 px as PNG, the layout Windows picks its sizes from. Each picture must
+// be the one of its size in resources/, and the directory must describe
+// the data it points to (a 256 px entry says 0 for its width and height).
+void ResourcesTest::windowsIcon()
+{
+    QFile file(QStringLiteral(LEDCALC_RESOURCE_DIR "/ledcalc.ico"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray ico = file.readAll();
+    const auto u8 = [&](qsizetype at) { return int(quint8(ico.at(at))); };
+    const auto u16 = [&](qsizetype at) { return u8(at) | u8(at + 1) << 8; };
+    const auto u32 = [&](qsizetype at) { return quint32(u16(at)) | quint32(u16(at + 2)) << 16; };
+
+    struct Entry {
+        int size, bits;
+    };
+    const QList<Entry> expected{{16, 8}, {24, 8}, {32, 8}, {48, 8}, {16, 32}, {24, 32}, {32, 32}, {48, 32}, {256, 32}};
+    QVERIFY(ico.size() > 6 + 16 * expected.size());
+    QCOMPARE(u16(0), 0);
+    QCOMPARE(u16(2), 1);
+    QCOMPARE(u16(4), int(expected.size()));
+
+    quint32 end = quint32(6 + 16 * expected.size());
+    for (int i = 0; i < expected.size(); ++i) {
+        const qsizetype at = 6 + 16 * i;
+        const Entry e = expected[i];
+        const QString row = QStringLiteral("entry %1 (%2 px, %3 bit)").arg(i).arg(e.size).arg(e.bits);
+        QVERIFY2(u8(at) == (e.size & 0xff) && u8(at + 1) == (e.size & 0xff), qPrintable(row));
+        QVERIFY2(u16(at + 6) == e.bits, qPrintable(row));
+        const quint32 bytes = u32(at + 8), offset = u32(at + 12);
+        QVERIFY2(offset == end && offset + bytes <= quint32(ico.size()), qPrintable(row));
+        end = offset + bytes;
+        const QByteArray data = ico.mid(offset, bytes);
+        if (e.size == 256) {
+            QVERIFY2(data.startsWith("\x89PNG\r\n\x1a\n"), qPrintable(row));
+            QCOMPARE(QImage::fromData(data, "PNG"), QImage(QStringLiteral(LEDCALC_RESOURCE_DIR "/ledcalc-256.png")));
+        } else {
+            // Bitmap information header: width, twice the height (colour
+            // rows and mask), bits per pixel.
+            QVERIFY2(u32(offset) == 40 && u32(offset + 4) == quint32(e.size) &&
+                         u32(offset + 8) == quint32(2 * e.size) && u16(offset + 14) == e.bits,
+                     qPrintable(row));
+        }
+    }
+    QCOMPARE(end, quint32(ico.size()));
+
+    // Read back as Windows would: every 32-bit picture is the PNG of its size.
+    QBuffer buffer;
+    buffer.setData(ico);
+    QImageReader reader(&buffer, "ico");
+    QCOMPARE(reader.imageCount(), int(expected.size()));
+    for (int i = 0; i < expected.size(); ++i) {
+        QVERIFY(reader.jumpToImage(i));
+        const QImage img = reader.read();
+        QVERIFY2(!img.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(img.size(), QSize(expected[i].size, expected[i].size));
+        if (expected[i].bits == 32) {
+            const QImage png(QStringLiteral(LEDCALC_RESOURCE_DIR "/ledcalc-%1.png").arg(expected[i].size));
+            QCOMPARE(img.convertToFormat(QImage::Format_ARGB32), png.convertToFormat(QImage::Format_ARGB32));
+        }
+    }
 }
 
 QTEST_GUILESS_MAIN(ResourcesTest)
