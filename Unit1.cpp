@@ -316,6 +316,25 @@ void TLED::mirrorControls()
                 [this, member = member](const QString& text) { shown_.*member = toCore(text); });
     connect(LEdtip, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { shown_.LEdtip = toCore(text); });
+    // Whatever the check tick reads wakes the check timer.
+    for (ui::EditField* field : {LEDI, LEDU, LEDs, Gerilim, Ledss, gerilim2})
+        connect(field, &QLineEdit::textChanged, this, &TLED::armCheckTimer);
+    connect(LEdtip, &QComboBox::currentTextChanged, this, &TLED::armCheckTimer);
+    for (ui::SkinRadioBox* box : {bsSkinCheckRadioBox1, bsSkinCheckRadioBox2})
+        connect(box, &QAbstractButton::toggled, this, &TLED::armCheckTimer);
+    calculationSwitched_ = Timer1->bindableActive().addNotifier([this] { armCheckTimer(); });
+}
+
+// The check tick works from the six input texts, the LED type, the mode and
+// the calculation flag alone, and a second tick on the same values writes
+// nothing the first did not. So the check timer runs only after one of them
+// may have changed, and rests once a tick has found nothing to do
+// (Timer2Timer): a window left open on the desktop then sleeps instead of
+// waking a thousand times a second for nothing.
+void TLED::armCheckTimer()
+{
+    if (!Timer2->isActive())  // an armed timer keeps its pending tick
+        Timer2->start();
 }
 
 core::CalculatorFields TLED::readFields() const
@@ -344,18 +363,23 @@ core::CalculatorFields TLED::readFields() const
     return f;
 }
 
-void TLED::writeChangedFields(const core::CalculatorFields& before,
+bool TLED::writeChangedFields(const core::CalculatorFields& before,
                               const core::CalculatorFields& after)
 {
+    bool changed = false;
     for (const auto& [member, field] : editFieldBindings())
-        if (after.*member != before.*member)
+        if (after.*member != before.*member) {
             field->setTextIfChanged(fromCore(after.*member));
+            changed = true;
+        }
     if (after.uyari != before.uyari) {
         uyari->setCaption(fromCore(after.uyari));
         shown_.uyari = after.uyari;  // the label has no change signal
+        changed = true;
     }
     // Timer rule 2: switching on a running timer must not restart it.
     if (after.Timer1Enabled != before.Timer1Enabled) {
+        changed = true;
         if (after.Timer1Enabled) {
             if (!Timer1->isActive())
                 Timer1->start();
@@ -363,9 +387,10 @@ void TLED::writeChangedFields(const core::CalculatorFields& before,
             Timer1->stop();
         }
     }
+    return changed;
 }
 
-void TLED::runTick(bool (*tick)(core::CalculatorFields&))
+bool TLED::runTick(bool (*tick)(core::CalculatorFields&))
 {
     // The texts come from the mirror, which the controls' change signals
     // keep equal to what they show; converting all seventeen texts at every
@@ -381,7 +406,7 @@ void TLED::runTick(bool (*tick)(core::CalculatorFields&))
         tick(ticked_);
     } catch (const std::exception&) {
     }
-    writeChangedFields(shown_, ticked_);
+    return writeChangedFields(shown_, ticked_);
 }
 
 void TLED::Timer1Timer(QObject*)
@@ -405,7 +430,14 @@ void TLED::showOhmAdvice()
     OEdit->setAccessibleDescription(advice);
 }
 
-void TLED::Timer2Timer(QObject*) { runTick(&core::checkTick); }
+// What a tick changed (a lowered count, the calculation switched) is read
+// by the next one, so such a tick is followed by one more; a tick that
+// changed nothing lets the timer rest until armCheckTimer wakes it.
+void TLED::Timer2Timer(QObject*)
+{
+    if (!runTick(&core::checkTick))
+        Timer2->stop();
+}
 
 // ------------------------------------------------------------ modes and key filters
 

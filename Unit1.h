@@ -7,6 +7,7 @@
 
 #include <core/calculator.h>
 
+#include <QProperty>
 #include <QWidget>
 
 #include <array>
@@ -120,9 +121,10 @@ private:
     using EditFieldBinding = std::pair<std::string core::CalculatorFields::*, ui::EditField*>;
     std::array<EditFieldBinding, 15> editFieldBindings() const;
     void mirrorControls();
+    void armCheckTimer();
     void switchMode(bool ledTypeMode);
-    void runTick(bool (*tick)(core::CalculatorFields&));
-    void writeChangedFields(const core::CalculatorFields& before,
+    bool runTick(bool (*tick)(core::CalculatorFields&));
+    bool writeChangedFields(const core::CalculatorFields& before,
                             const core::CalculatorFields& after);
     void showOhmAdvice();
 
@@ -131,6 +133,7 @@ private:
     // the controls' change signals (and by the ticks for the warning line).
     core::CalculatorFields shown_;
     core::CalculatorFields ticked_;  // scratch copy a tick works on
+    QPropertyNotifier calculationSwitched_;  // Timer1 started or stopped
     bool centred_ = false;
 };
 

@@ -1,7 +1,7 @@
 // What one tick costs on the window's thread: reading the controls into
 // the core's fields, the core tick itself and the guarded write-back, on a
-// settled state where nothing changes (the common case, a thousand times a
-// second).
+// settled state where nothing changes (the check tick after which the check
+// timer rests, and every calculation tick on unchanged inputs).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>

@@ -2,11 +2,8 @@
 // as the calculator's (the same kinds: labels, line edits, a combo box,
 // two radio buttons, two group boxes, a picture, a frameless top level with
 // a frame, three caption buttons and a system menu): 60 widgets in all, by
-// QApplication::allWidgets(). No skin painting, no calculation.
-//
-//   bare_window            just the window
-//   bare_window --timer    plus an empty 1 ms Qt::PreciseTimer, the idle
-//                          load every open calculator window carries
+// QApplication::allWidgets(). No skin painting, no calculation, no timer:
+// what an idle window costs at the least.
 #include <QApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,10 +12,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QWidget>
-
-#include <cstring>
 
 namespace {
 
@@ -29,10 +23,7 @@ constexpr int kCaptionButtons = 3;
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    bool timer = false;
-    for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "--timer") == 0) timer = true;
+int main(int, char** argv) {
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication app(qtArgc, qtArgv);
@@ -69,12 +60,6 @@ int main(int argc, char** argv) {
         auto* label = new QLabel(QStringLiteral("label %1").arg(i), i < 10 ? inputs : results);
         label->move(5, 10 + 8 * (i % 23));
     }
-
-    QTimer tick;
-    tick.setTimerType(Qt::PreciseTimer);
-    tick.setInterval(1);
-    QObject::connect(&tick, &QTimer::timeout, [] {});
-    if (timer) tick.start();
 
     window.show();
     return app.exec();

@@ -4,15 +4,26 @@ the X display.
 
 (a) start-up: time from process start to the first paint flushed, and the
     peak RSS, of the calculator and of the bare window with as many widgets;
-(b) idle CPU: CPU time used over 20 s by the open calculator with filled
-    inputs (typed with xdotool) and by the bare window with an empty 1 ms
-    timer.
+(b) idle: with filled inputs (typed with xdotool, the caret left blinking
+    in the last field), the main thread's wake-ups a second over 10 s (its
+    voluntary and involuntary context switches) and the CPU time of all
+    threads over 20 s, of the calculator and of the bare window, which has
+    no timer at all;
+(c) latency: 20 keys typed into the supply field (alternately a 0, which
+    makes 12 V 120 V, and Backspace), each at a random moment of an idle
+    window, and the time from the key's arrival in the program to the new
+    warning line painted and flushed; also from the xdotool call on.
+
+With a second build directory (an earlier version of the calculator, built
+with this benchmark's probe) (b) and (c) are also run on that one, in the
+same rounds, so that both meet the same load of the machine.
 
 Each pair is printed as medians over several runs, with its ratio. Nothing
 is asserted: the figures are for reading.
 """
 import os
 import queue
+import random
 import statistics
 import subprocess
 import sys
@@ -20,7 +31,15 @@ import threading
 import time
 
 # Known-values mode: LEDI 20 mA, LEDU 2 V, LEDs 3, Gerilim 12 V gives 300 ohms.
+# wm_close of the main build directory, which closes any program's window.
+CLOSER = None
+
 INPUTS = [("LEDI", "20"), ("LEDU", "2"), ("LEDs", "3"), ("Gerilim", "12")]
+# The bare window's first four line edits take the same texts.
+BARE_INPUTS = [("edit0", "20"), ("edit1", "2"), ("edit2", "3"), ("edit3", "12")]
+# Typed into the supply field (the last one filled, so it has the focus):
+# each key changes the maximum, and so the warning line.
+LATENCY_KEYS = [("0", "Maksimum 60 Adet"), ("BackSpace", "Maksimum 6 Adet")]
 
 
 class Program:
@@ -30,9 +49,11 @@ class Program:
         env = dict(os.environ, LEDCALC_PROBE="1")
         self.started = time.monotonic_ns()
         self.process = subprocess.Popen([os.path.join(build, argv[0])] + argv[1:], env=env,
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                        encoding="utf-8", errors="replace")
         self.lines = queue.Queue()
         self.edits, self.texts = {}, {}
+        self.keys, self.warnings = [], []  # (ns) and (ns, text), as the probe saw them
         threading.Thread(target=self._read, daemon=True).start()
         self.build = build
 
@@ -49,6 +70,11 @@ class Program:
         elif len(parts) >= 2 and parts[0] == "probe" and parts[1] == "text":
             name, _, text = (parts[2] if len(parts) == 3 else "").partition(" ")
             self.texts[name] = text
+        elif len(parts) == 3 and parts[0] == "probe" and parts[1] == "key-ns":
+            self.keys.append(int(parts[2]))
+        elif len(parts) == 3 and parts[0] == "probe" and parts[1] == "warning-ns":
+            at, _, text = parts[2].partition(" ")
+            self.warnings.append((int(at), text))
 
     def wait_first_paint(self, timeout=30):
         """Seconds from start to the first flushed paint, and the widget count."""
@@ -88,11 +114,20 @@ class Program:
                 pass
         return total / 1e9
 
+    def main_thread_switches(self):
+        """Context switches of the main thread so far, voluntary and not:
+        each is a wake-up of the event loop (or a preemption)."""
+        count = 0
+        with open(f"/proc/{self.process.pid}/task/{self.process.pid}/status") as status:
+            for line in status:
+                if line.startswith(("voluntary_ctxt_switches:", "nonvoluntary_ctxt_switches:")):
+                    count += int(line.split()[1])
+        return count
+
     def close(self, timeout=30):
         """Closes the window like a window manager; returns peak RSS in MiB."""
-        closer = os.path.join(self.build, "wm_close")
         deadline = time.monotonic() + timeout
-        while subprocess.call([closer, str(self.process.pid)]) != 0:
+        while subprocess.call([CLOSER, str(self.process.pid)]) != 0:
             if time.monotonic() > deadline:
                 raise RuntimeError("no window to close")
             time.sleep(0.1)
@@ -116,8 +151,8 @@ def startup(build, argv):
     return painted, program.close(), widgets
 
 
-def type_inputs(program):
-    for name, text in INPUTS:
+def type_inputs(program, inputs):
+    for name, text in inputs:
         x, y, w, h = program.edits[name]
         xdotool("mousemove", str(x + w // 2), str(y + h // 2), "click", "1")
         time.sleep(0.1)
@@ -125,32 +160,72 @@ def type_inputs(program):
     xdotool("mousemove", "0", "0")
 
 
-def idle_cpu(build, argv, fill, seconds):
+def latencies(program):
+    """Types the latency keys; returns (from arrival, from xdotool) in ms."""
+    arrival, sent = [], []
+    for n in range(20):
+        key, expected = LATENCY_KEYS[n % 2]
+        time.sleep(random.uniform(0.15, 0.35))  # an idle window, at any phase of its timers
+        program.drain()
+        keys, warnings = len(program.keys), len(program.warnings)
+        start = time.monotonic_ns()
+        xdotool("key", key)
+        deadline = time.monotonic() + 5
+        while not any(text.startswith(expected) for _, text in program.warnings[warnings:]):
+            if time.monotonic() > deadline:
+                raise RuntimeError(f"no warning line \"{expected}...\" after key {key}")
+            time.sleep(0.005)
+            program.drain()
+        shown = next(at for at, text in program.warnings[warnings:] if text.startswith(expected))
+        arrived = program.keys[keys]
+        arrival.append((shown - arrived) / 1e6)
+        sent.append((shown - start) / 1e6)
+    return arrival, sent
+
+
+def idle_session(build, argv, inputs, seconds, latency):
+    """One open window with filled inputs: main-thread wake-ups a second
+    over 10 s, CPU seconds over `seconds`, then (if asked) the latencies."""
     program = Program(build, argv)
     program.wait_first_paint()
-    if fill:
-        type_inputs(program)
+    type_inputs(program, inputs)
     time.sleep(1.5)  # the next calculation tick shows the results
-    before = program.cpu_seconds()
-    time.sleep(seconds)
-    used = program.cpu_seconds() - before
+    cpu_before, switches_before = program.cpu_seconds(), program.main_thread_switches()
+    time.sleep(10)
+    wakeups = (program.main_thread_switches() - switches_before) / 10
+    time.sleep(max(0.0, seconds - 10))
+    cpu = program.cpu_seconds() - cpu_before
+    delays = None
+    if latency:
+        delays = latencies(program)  # an even number of keys: back to 12 V
+        time.sleep(0.7)  # and the next calculation tick shows 300 ohms again
     program.close()
-    if fill:
-        shown = {name: program.texts.get(name) for name, _ in INPUTS + [("OEdit", None)]}
-        if [shown[name] for name, _ in INPUTS] != [text for _, text in INPUTS] or shown["OEdit"] != "300":
-            raise RuntimeError(f"inputs not filled as typed: {shown}")
-    return used
+    names = [name for name, _ in inputs]
+    shown = [program.texts.get(name) for name in names]
+    expected = [text for _, text in inputs]
+    if shown != expected or (latency and program.texts.get("OEdit") != "300"):
+        raise RuntimeError(f"inputs not filled as typed: {dict(zip(names, shown))}, "
+                           f"OEdit {program.texts.get('OEdit')}")
+    return wakeups, cpu, delays
 
 
-def pair(label, unit, ours, base):
+def pair(label, unit, ours, base, names=("ledcalc", "bare")):
     a, b = statistics.median(ours), statistics.median(base)
     ratio = a / b if b else float("inf")
-    print(f"{label:<28} ledcalc {a:9.3f} {unit:<4} bare {b:9.3f} {unit:<4} ratio {ratio:5.2f}"
+    print(f"{label:<28} {names[0]} {a:9.3f} {unit:<4} {names[1]} {b:9.3f} {unit:<4} ratio {ratio:5.2f}"
           f"   (runs: {', '.join(f'{v:.3f}' for v in ours)} | {', '.join(f'{v:.3f}' for v in base)})")
 
 
+def latency_line(label, values):
+    print(f"{label:<44} median {statistics.median(values):6.2f} ms  worst {max(values):6.2f} ms"
+          f"  ({len(values)} keys)")
+
+
 def main():
+    global CLOSER
     build = sys.argv[1]
+    CLOSER = os.path.join(build, "wm_close")
+    earlier = sys.argv[2] if len(sys.argv) > 2 else None
     runs = int(os.environ.get("BENCH_RUNS", "9"))
     cpu_runs = int(os.environ.get("BENCH_CPU_RUNS", "5"))
     seconds = float(os.environ.get("BENCH_CPU_SECONDS", "20"))
@@ -169,11 +244,30 @@ def main():
     pair("start to first paint", "ms", start["ledcalc"], start["bare"])
     pair("peak RSS", "MiB", rss["ledcalc"], rss["bare"])
 
-    cpu = {"ledcalc": [], "bare": []}
+    sessions = [("ledcalc", build, ["ledcalc_probed"], INPUTS, True),
+                ("bare", build, ["bare_window"], BARE_INPUTS, False)]
+    if earlier:
+        sessions.append(("earlier", earlier, ["ledcalc_probed"], INPUTS, True))
+    wakeups = {name: [] for name, *_ in sessions}
+    cpu = {name: [] for name, *_ in sessions}
+    arrival = {name: [] for name, *_ in sessions}
+    sent = {name: [] for name, *_ in sessions}
     for run in range(cpu_runs):
-        cpu["ledcalc"].append(idle_cpu(build, ["ledcalc_probed"], True, seconds))
-        cpu["bare"].append(idle_cpu(build, ["bare_window", "--timer"], False, seconds))
-    pair(f"CPU over {seconds:.0f} s (bare: 1 ms timer)", "s", cpu["ledcalc"], cpu["bare"])
+        for name, where, argv, inputs, latency in (sessions if run % 2 == 0 else sessions[::-1]):
+            woke, used, delays = idle_session(where, argv, inputs, seconds, latency)
+            wakeups[name].append(woke)
+            cpu[name].append(used)
+            if delays:
+                arrival[name] += delays[0]
+                sent[name] += delays[1]
+    pair("main-thread wake-ups, 10 s", "/s", wakeups["ledcalc"], wakeups["bare"])
+    pair(f"CPU over {seconds:.0f} s", "s", cpu["ledcalc"], cpu["bare"])
+    if earlier:
+        pair("earlier: wake-ups, 10 s", "/s", wakeups["earlier"], wakeups["bare"], ("earlier", "bare"))
+        pair(f"earlier: CPU over {seconds:.0f} s", "s", cpu["earlier"], cpu["bare"], ("earlier", "bare"))
+    for name in ["ledcalc"] + (["earlier"] if earlier else []):
+        latency_line(f"{name}: key arrival to warning line shown", arrival[name])
+        latency_line(f"{name}: xdotool call to warning line shown", sent[name])
 
 
 if __name__ == "__main__":

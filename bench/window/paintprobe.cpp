@@ -6,11 +6,19 @@
 //   probe edit <objectName> <x> <y> <width> <height>   (each line edit, global)
 // and, when a window is closed, the text of each named line edit:
 //   probe text <objectName> <text>
-// The timestamp is taken in a zero-timer posted from the first paint event,
-// which runs only after that repaint has been flushed.
+// From the first paint on it also prints, for the latency of a typed key,
+//   probe key-ns <ns>                  a key press from the display server
+//                                      reached a line edit
+//   probe warning-ns <ns> <text>       the label "uyari" (the calculator's
+//                                      warning line) was painted with a text
+//                                      other than the one painted before
+// Each timestamp is taken in a zero-timer posted from the paint event,
+// which runs only after that repaint has been flushed; key presses are
+// stamped on arrival.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QTimer>
@@ -63,6 +71,39 @@ public:
     }
 };
 
+// Stamps key presses on the line edits and new texts painted on the
+// warning line; installed on those widgets only.
+class LatencyWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && event->spontaneous()) {
+            std::fprintf(stderr, "probe key-ns %lld\n", monotonicNanoseconds());
+            std::fflush(stderr);
+        } else if (event->type() == QEvent::Paint) {
+            auto* label = qobject_cast<QLabel*>(watched);
+            if (label && label->text() != painted_) {
+                painted_ = label->text();
+                QTimer::singleShot(0, qApp, [text = painted_] {
+                    std::fprintf(stderr, "probe warning-ns %lld %s\n", monotonicNanoseconds(), qPrintable(text));
+                    std::fflush(stderr);
+                });
+            }
+        }
+        return false;
+    }
+
+private:
+    QString painted_;
+};
+
+void watchLatency() {
+    auto* watch = new LatencyWatch(qApp);
+    for (QWidget* widget : QApplication::allWidgets())
+        if (qobject_cast<QLineEdit*>(widget) || (qobject_cast<QLabel*>(widget) && widget->objectName() == QLatin1String("uyari")))
+            widget->installEventFilter(watch);
+}
+
 class FirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -71,6 +112,7 @@ public:
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, qApp, [] {
                 report();
+                watchLatency();
                 auto* watch = new CloseWatch(qApp);
                 for (QWidget* top : QApplication::topLevelWidgets()) top->installEventFilter(watch);
             });

@@ -11,12 +11,34 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QMessageBox>
+#include <QSignalSpy>
 #include <QTimer>
 
 using namespace windowtest;
 
 namespace {
 const QString kMaxSix = QStringLiteral("Maksimum 6 Adet Led Seri Bağlanabilir..");
+
+// True when a check tick on what the window shows would change nothing:
+// the display is up to date and the check timer may rest.
+bool settled(const TLED& window)
+{
+    const core::CalculatorFields shown = window.readFields();
+    core::CalculatorFields ticked = shown;
+    core::checkTick(ticked);
+    for (auto member : {&core::CalculatorFields::uyari, &core::CalculatorFields::LEDs,
+                        &core::CalculatorFields::Ledss, &core::CalculatorFields::OEdit,
+                        &core::CalculatorFields::KEdit, &core::CalculatorFields::MEdit,
+                        &core::CalculatorFields::GEdit, &core::CalculatorFields::MeEdit,
+                        &core::CalculatorFields::MiEdit, &core::CalculatorFields::Nedit,
+                        &core::CalculatorFields::PEdit, &core::CalculatorFields::ToEdit})
+        if (shown.*member != ticked.*member)
+            return false;
+    return shown.Timer1Enabled == ticked.Timer1Enabled;
+}
+
+// What wakes the resting check timer in checkTimerWakesOnChange.
+enum Change { ModeSwitch, ModeSwitchOnEmptyFields, LedTypeStep, Paste, Undo, CalculationStopped };
 }
 
 class WindowCycleTest : public QObject {
@@ -47,6 +69,10 @@ private Q_SLOTS:
     void warningLineReadByScreenReaders();
     void ledTypeMode();
     void ticksSeeWhatTheControlsShow();
+    void checkTimerRestsWhenIdle();
+    void typedDigitShowsAtOnce();
+    void checkTimerWakesOnChange_data();
+    void checkTimerWakesOnChange();
 };
 
 // The Overview's example, typed key by key.
@@ -83,11 +109,21 @@ void WindowCycleTest::countIsLowered()
 }
 
 // The check tick sets the calculation on at every tick; the 500 ms cadence
-// of the calculation tick must hold regardless.
+// of the calculation tick must hold regardless. The user keeps typing into
+// LEDI (20 -> 200 -> 20 mA, the maximum stays 6), so that check ticks keep
+// coming while the calculation runs.
 void WindowCycleTest::cadenceNotRestartedByCheckTick()
 {
     typeTypicalUse();
     QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), kMaxSix, 200);
+    QTimer typing;
+    bool zero = true;
+    window->LEDI->setFocus();
+    connect(&typing, &QTimer::timeout, this, [&] {
+        typeChar(window->LEDI, zero ? u'0' : QChar(8));
+        zero = !zero;
+    });
+    typing.start(5);
     QElapsedTimer clock;
     clock.start();
     QList<qint64> calculations;
@@ -199,7 +235,10 @@ void WindowCycleTest::failingTickShowsNoMessage()
     QVERIFY(window->findChildren<QMessageBox*>().isEmpty());
     for (QWidget* top : QApplication::topLevelWidgets())
         QVERIFY(!qobject_cast<QMessageBox*>(top) || !top->isVisible());
-    QVERIFY(window->Timer2->isActive());
+    // The failing tick has settled like any other: the check timer rests
+    // and the correction below wakes it.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
+    QVERIFY(settled(*window));
     // Corrected, the next ticks bring everything back.
     typeChar(window->LEDU, QChar(8));
     typeChar(window->LEDU, QChar(8));
@@ -238,6 +277,118 @@ void WindowCycleTest::ledTypeMode()
     QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(),
                               QStringLiteral("Maksimum 5 Adet Led Seri Bağlanabilir.."), 200);
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("304"), 1000);
+}
+
+// With the inputs settled the check timer rests: no check tick at all while
+// nobody touches the window, and the calculation goes on at its cadence.
+void WindowCycleTest::checkTimerRestsWhenIdle()
+{
+    // Right after start it has replaced the design caption and rests.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
+    QCOMPARE(window->uyari->text(), QStringLiteral("Lütfen gerekli Boşlukları Doldurunuz..."));
+
+    typeTypicalUse();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
+    QCOMPARE(window->uyari->text(), kMaxSix);
+    QSignalSpy checks(window->Timer2, &QTimer::timeout);
+    QSignalSpy calculations(window->Timer1, &QTimer::timeout);
+    QTest::qWait(1100);
+    QCOMPARE(checks.size(), 0);
+    QVERIFY(!window->Timer2->isActive());
+    QVERIFY2(calculations.size() >= 2, qPrintable(QString::number(calculations.size())));
+    QCOMPARE(window->OEdit->text(), QStringLiteral("300"));
+
+    // Lowering the count is a change the next tick reads again; the timer
+    // rests once the lowered count has been seen.
+    typeChar(window->LEDs, QChar(8));
+    typeText(window->LEDs, QStringLiteral("10"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
+    QCOMPARE(window->LEDs->text(), QStringLiteral("6"));
+    QVERIFY(settled(*window));
+}
+
+// A key typed into the resting window shows in the warning line within a
+// few milliseconds, not at some later tick.
+void WindowCycleTest::typedDigitShowsAtOnce()
+{
+    typeTypicalUse();
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
+    QTest::qWait(50);
+    QCOMPARE(window->uyari->text(), kMaxSix);
+    const QString maxSixty = QStringLiteral("Maksimum 60 Adet Led Seri Bağlanabilir..");
+    QElapsedTimer clock;
+    clock.start();
+    typeText(window->Gerilim, QStringLiteral("0"));  // 120 V
+    while (window->uyari->text() != maxSixty && clock.elapsed() < 1000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 1);
+    const qint64 shown = clock.elapsed();
+    QCOMPARE(window->uyari->text(), maxSixty);
+    QVERIFY2(shown <= 50, qPrintable(QString::number(shown)));
+}
+
+void WindowCycleTest::checkTimerWakesOnChange_data()
+{
+    QTest::addColumn<int>("change");
+    QTest::newRow("mode switch") << int(ModeSwitch);
+    QTest::newRow("mode switch, fields empty") << int(ModeSwitchOnEmptyFields);
+    QTest::newRow("LEdtip type") << int(LedTypeStep);
+    QTest::newRow("paste") << int(Paste);
+    QTest::newRow("undo") << int(Undo);
+    QTest::newRow("calculation stopped") << int(CalculationStopped);
+}
+
+// Each way of changing what the check tick reads wakes the resting timer,
+// the ticks bring the display up to date, and the timer rests again.
+void WindowCycleTest::checkTimerWakesOnChange()
+{
+    QFETCH(int, change);
+    if (change == LedTypeStep) {
+        QTest::mouseClick(window->bsSkinCheckRadioBox2, Qt::LeftButton);
+        typeText(window->gerilim2, QStringLiteral("12"));
+        typeText(window->Ledss, QStringLiteral("2"));
+    } else if (change != ModeSwitchOnEmptyFields) {
+        typeTypicalUse();
+    }
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
+    QVERIFY(settled(*window));
+    const QString before = window->uyari->text();
+
+    switch (change) {
+    case ModeSwitch:
+    case ModeSwitchOnEmptyFields:
+        QTest::mouseClick(window->bsSkinCheckRadioBox2, Qt::LeftButton);
+        QVERIFY(window->bsSkinCheckRadioBox2->isChecked());
+        break;
+    case LedTypeStep:
+        window->LEdtip->setFocus();
+        QTest::keyClick(window->LEdtip, Qt::Key_Down);
+        QCOMPARE(window->LEdtip->currentIndex(), 1);
+        break;
+    case Paste:
+        QApplication::clipboard()->setText(QStringLiteral("24"));
+        window->Gerilim->selectAll();
+        QTest::keyClick(window->Gerilim, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window->Gerilim->text(), QStringLiteral("24"));
+        break;
+    case Undo:
+        QTest::keyClick(window->Gerilim, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY(window->Gerilim->text() != QStringLiteral("12"));
+        break;
+    case CalculationStopped:
+        window->Timer1->stop();
+        break;
+    }
+    QVERIFY(window->Timer2->isActive());
+    if (change != ModeSwitchOnEmptyFields)
+        QVERIFY(!settled(*window));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
+    QVERIFY(settled(*window));
+    if (change == CalculationStopped) {
+        QCOMPARE(window->uyari->text(), before);
+        QVERIFY(window->Timer1->isActive());
+    } else if (change != ModeSwitchOnEmptyFields) {
+        QVERIFY(window->uyari->text() != before);
+    }
 }
 
 QTEST_MAIN(WindowCycleTest)

@@ -442,9 +442,11 @@ void WindowLayoutTest::startUpState()
     QVERIFY(!window->ad->text().isEmpty());
     QVERIFY(window->ad->fontMetrics().horizontalAdvance(window->ad->text()) <= 170);
     QCOMPARE(window->LEdtip->currentIndex(), 0);
-    // Both timers run, at their intervals, as precise timers.
+    // Both timers run from the start, at their intervals, as precise timers
+    // (the check timer only until its first ticks have nothing left to do,
+    // so it is looked at on a window just created).
     QVERIFY(window->Timer1->isActive());
-    QVERIFY(window->Timer2->isActive());
+    QVERIFY(TLED().Timer2->isActive());
     QCOMPARE(window->Timer1->interval(), 500);
     QCOMPARE(window->Timer2->interval(), 1);
     QCOMPARE(window->Timer1->timerType(), Qt::PreciseTimer);
