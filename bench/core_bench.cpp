@@ -51,7 +51,7 @@ void BM_ParseInteger(benchmark::State& state) {
 BENCHMARK(BM_ParseInteger);
 
 void BM_GeneralNumberText(benchmark::State& state) {
-    core::Extended value = state.range(0) ? 0.3L : 300;
+    core::Extended value = state.range(0) ? core::Extended(3) / 10 : 300;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
         benchmark::DoNotOptimize(core::generalNumberText(value));
@@ -60,7 +60,7 @@ void BM_GeneralNumberText(benchmark::State& state) {
 BENCHMARK(BM_GeneralNumberText)->Arg(0)->Arg(1);
 
 void BM_GroupedFixedText(benchmark::State& state) {
-    core::Extended value = 0.0003L;
+    core::Extended value = core::Extended(3) / 10000;
     for (auto _ : state) {
         benchmark::DoNotOptimize(value);
         benchmark::DoNotOptimize(core::groupedFixedText(value));
