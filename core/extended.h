@@ -232,21 +232,26 @@ private:
     }
 
     // The NaN an operation with a NaN operand gives, as the x87 unit does:
-    // the operand NaN made quiet; of two, the one with the larger
-    // significand. Refused encodings give the default NaN.
+    // the operand NaN made quiet; of two, the quiet one, or of two alike
+    // the one with the larger significand. Refused encodings give the
+    // default NaN.
     static constexpr SoftExtended propagateNaN(SoftExtended a, SoftExtended b) {
         using namespace extended_detail;
         const bool aNaN = a.kind() == Kind::NaN, bNaN = b.kind() == Kind::NaN;
         const bool aRefused = aNaN && (a.significand_ & kIntegerBit) == 0;
         const bool bRefused = bNaN && (b.significand_ & kIntegerBit) == 0;
         if (aRefused || bRefused) return defaultNaN();
-        a.significand_ |= kQuietBit;
-        b.significand_ |= kQuietBit;
         if (aNaN && bNaN) {
+            const bool aQuiet = (a.significand_ & kQuietBit) != 0, bQuiet = (b.significand_ & kQuietBit) != 0;
+            if (aQuiet != bQuiet) return aQuiet ? a : b;
+            a.significand_ |= kQuietBit;
+            b.significand_ |= kQuietBit;
             if (a.significand_ != b.significand_) return a.significand_ > b.significand_ ? a : b;
             return a.signBit() ? b : a;
         }
-        return aNaN ? a : b;
+        SoftExtended nan = aNaN ? a : b;
+        nan.significand_ |= kQuietBit;
+        return nan;
     }
 
     // Rounds significand × 2^exponent (significand below 2^127, not zero)
@@ -316,9 +321,9 @@ private:
 
     static constexpr SoftExtended sum(SoftExtended a, SoftExtended b, bool negateSecond) {
         using namespace extended_detail;
-        if (negateSecond) b = -b;
         const Kind ka = a.kind(), kb = b.kind();
-        if (ka == Kind::NaN || kb == Kind::NaN) return propagateNaN(a, b);
+        if (ka == Kind::NaN || kb == Kind::NaN) return propagateNaN(a, b);  // a NaN keeps its sign
+        if (negateSecond) b = -b;
         if (ka == Kind::Infinity || kb == Kind::Infinity) {
             if (ka == Kind::Infinity && kb == Kind::Infinity && a.signBit() != b.signBit()) return defaultNaN();
             return ka == Kind::Infinity ? a : b;

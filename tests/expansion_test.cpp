@@ -27,10 +27,6 @@ using core::Extended;
 constexpr bool kLibraryReference =
     std::numeric_limits<long double>::digits >= 64 && std::numeric_limits<long double>::max_exponent >= 16384;
 
-Extended fromParts(std::uint64_t significand, int exponent) {  // significand × 2^exponent, normal
-    return core::fromX87Bits(static_cast<std::uint16_t>(exponent + 16383 + 63), significand);
-}
-
 long double hostValue(Extended value) {
     const core::internal::ExtendedFields f = core::internal::fieldsOf(value);
     return std::ldexp(static_cast<long double>(f.significand), std::max(f.biasedExponent, 1) - 16383 - 63);
@@ -57,6 +53,10 @@ std::string bigExpansion(Extended magnitude) {
 }
 
 #if LEDCALC_HAS_INT128
+Extended fromParts(std::uint64_t significand, int exponent) {  // significand × 2^exponent, normal
+    return core::fromX87Bits(static_cast<std::uint16_t>(exponent + 16383 + 63), significand);
+}
+
 std::string exactExpansion(Extended magnitude, bool& handled) {
     core::DecimalDigits d;
     handled = core::expandExactly(magnitude, d);
