@@ -5,27 +5,44 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 BUILD_BENCH ?= build-bench
+BUILD_PORTABLE ?= build-portable
+BUILD_NO_INT128 ?= build-no-int128
+BUILD_AARCH64 ?= build-aarch64
 GENERATOR  := Ninja
 JOBS       ?= $(shell nproc)
 
 PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev \
             libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation2 \
             xvfb xauth imagemagick xdotool valgrind libx11-dev python3
+# Only the tests use these: MPFR is the reference of the soft working
+# precision's differential test.
+TEST_PACKAGES := libmpfr-dev
+# The core-only jobs: the core and its tests, no window, no benchmarks.
+CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev
+CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static
+CORE_ONLY := -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps configure build run test test-asan fuzz-smoke leak-check ci clean
+.PHONY: all deps test-deps configure build run test test-asan test-portable test-no-int128 test-aarch64 \
+        fuzz-smoke leak-check ci clean
 
 all: build
 
-deps:
-	@missing=""; for p in $(PACKAGES); do \
+# Installs the packages of the list that are missing.
+install-missing = missing=""; for p in $(1); do \
 	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q "install ok installed" || missing="$$missing $$p"; \
 	done; \
 	if [ -n "$$missing" ]; then \
 	  echo "Installing:$$missing"; \
 	  $(SUDO) apt-get update -qq && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y -qq $$missing; \
 	fi
+
+deps:
+	@$(call install-missing,$(PACKAGES))
+
+test-deps: deps
+	@$(call install-missing,$(TEST_PACKAGES))
 
 $(BUILD)/build.ninja: | deps
 	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -38,11 +55,38 @@ build: deps configure
 run: build
 	@./tools/run-window.sh $(BUILD)
 
-test: build
+# Configured again after the test packages, so that a folder first set up
+# by `make run` finds MPFR.
+test: test-deps build
+	cmake -S . -B $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The core's tests with the soft working precision on this x86 machine,
+# with and without the compiler's 128-bit integers, and on aarch64 (cross
+# built, statically linked, run under qemu).
+test-portable:
+	@$(call install-missing,$(CORE_PACKAGES))
+	cmake -S . -B $(BUILD_PORTABLE) -G $(GENERATOR) $(CORE_ONLY) -DLEDCALC_PORTABLE_EXTENDED=ON
+	cmake --build $(BUILD_PORTABLE) -j $(JOBS)
+	cd $(BUILD_PORTABLE) && ctest --output-on-failure -j $(JOBS)
+
+test-no-int128:
+	@$(call install-missing,$(CORE_PACKAGES))
+	cmake -S . -B $(BUILD_NO_INT128) -G $(GENERATOR) $(CORE_ONLY) -DLEDCALC_PORTABLE_EXTENDED=ON \
+	  -DLEDCALC_NO_INT128=ON
+	cmake --build $(BUILD_NO_INT128) -j $(JOBS)
+	cd $(BUILD_NO_INT128) && ctest --output-on-failure -j $(JOBS)
+
+test-aarch64:
+	@$(call install-missing,$(CROSS_PACKAGES))
+	cmake -S . -B $(BUILD_AARCH64) -G $(GENERATOR) $(CORE_ONLY) \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DLEDCALC_GTEST_SOURCE_DIR=/usr/src/googletest
+	cmake --build $(BUILD_AARCH64) -j $(JOBS)
+	cd $(BUILD_AARCH64) && ctest --output-on-failure -j $(JOBS)
+
 # The whole test suite under AddressSanitizer and UBSan, in its own folder.
-test-asan: deps
+test-asan: test-deps
 	cmake -S . -B $(BUILD_ASAN) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
 	  -DLEDCALC_SANITIZE=ON -DLEDCALC_BUILD_BENCH=OFF
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
@@ -65,4 +109,4 @@ leak-check: deps
 	./tools/leak-check.sh $(BUILD_BENCH)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH) $(BUILD_PORTABLE) $(BUILD_NO_INT128) $(BUILD_AARCH64)

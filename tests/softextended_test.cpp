@@ -46,8 +46,6 @@ std::string show(Bits b) {
 SoftExtended soft(Bits b) { return SoftExtended::fromFields(b.se, b.m); }
 Bits bitsOf(SoftExtended x) { return {x.signAndExponent(), x.significand()}; }
 
-bool isNaN(Bits b) { return soft(b).isNaN(); }
-
 std::uint64_t envNumber(const char* name, std::uint64_t fallback) {
     const char* text = std::getenv(name);
     return text && *text ? std::strtoull(text, nullptr, 10) : fallback;
@@ -165,7 +163,7 @@ std::string showDouble(double d) {
     return buffer;
 }
 
-std::uint64_t doubleBits(double d) {
+[[maybe_unused]] std::uint64_t doubleBits(double d) {
     std::uint64_t u = 0;
     std::memcpy(&u, &d, sizeof u);
     return u;
@@ -456,6 +454,8 @@ private:
     mpfr_t a_, b_, r_, scaled_;
     mpfr_exp_t savedMin_, savedMax_;
 };
+
+bool isNaN(Bits b) { return soft(b).isNaN(); }
 
 // A NaN matches any NaN: MPFR has no payloads.
 bool sameValue(Bits got, Bits want) { return isNaN(want) ? isNaN(got) : got == want; }
