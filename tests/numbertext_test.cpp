@@ -53,6 +53,25 @@ TEST(ParseReal, KeepsWorkingPrecision) {
     EXPECT_EQ(*core::parseReal("0,1234567890123456789"), ratio(1234567890123456789ULL, 10000000000000000000ULL));
 }
 
+TEST(ParseReal, PowersOfTenBeyondTheExactOnesAreCorrectlyRounded) {
+    // 10^28 .. 10^31 need one rounding each: repeated multiplication by ten
+    // gets 10^30 wrong in its last bit.
+    const struct { const char* text; std::uint16_t signAndExponent; std::uint64_t significand; } cases[] = {
+        {"1E27", 0x4058, 0xcecb8f27f4200f3a}, {"1E28", 0x405c, 0x813f3978f8940984},
+        {"1E29", 0x405f, 0xa18f07d736b90be5}, {"1E30", 0x4062, 0xc9f2c9cd04674edf},
+        {"1E31", 0x4065, 0xfc6f7c4045812296},
+    };
+    for (const auto& c : cases) {
+        const auto parsed = core::parseReal(c.text);
+        ASSERT_TRUE(parsed) << c.text;
+        std::uint16_t signAndExponent = 0;
+        std::uint64_t significand = 0;
+        core::toX87Bits(*parsed, signAndExponent, significand);
+        EXPECT_EQ(signAndExponent, c.signAndExponent) << c.text;
+        EXPECT_EQ(significand, c.significand) << c.text;
+    }
+}
+
 TEST(ParseReal, RejectsEverythingElse) {
     const std::string cases[] = {
         "", "   ", "-", "+", "- 5", "1.000", "1,2,3", "E5", "5 x", "1E5 0",

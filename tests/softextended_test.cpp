@@ -284,6 +284,20 @@ TEST(SoftExtendedHardCases, ConversionsAndComparisons) {
     EXPECT_TRUE(soft({0x0000, 1}).isFinite());
 }
 
+// Every bit pattern, NaN payloads and the encodings the x87 unit refuses
+// included, comes back as it went in.
+TEST(X87Bits, RoundTripOfEveryPattern) {
+    std::mt19937_64 random(5);
+    for (int i = 0; i < 100000; ++i) {
+        const auto se = static_cast<std::uint16_t>(random());
+        const std::uint64_t m = i % 2 ? random() : random() >> (random() % 64);
+        std::uint16_t seBack = 0;
+        std::uint64_t mBack = 0;
+        core::toX87Bits(core::fromX87Bits(se, m), seBack, mBack);
+        ASSERT_EQ(show({seBack, mBack}), show({se, m}));
+    }
+}
+
 // --- Against the x87 unit ---------------------------------------------------
 
 #if (defined(__x86_64__) || defined(__i386__)) && LDBL_MANT_DIG == 64 && LDBL_MAX_EXP == 16384
