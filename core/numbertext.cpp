@@ -59,6 +59,25 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
+// Stores 18 digits and their exponent, one unit of the last digit higher
+// when roundUp; a carry out of the first digit leaves "1" one decade higher.
+void storeExpansion(char* digits, int exponent, bool roundUp, DecimalDigits& d) {
+    constexpr int kDigits = DecimalDigits::kExpansion;
+    if (roundUp) {
+        int i = kDigits - 1;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i < 0) {
+            digits[0] = '1';
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+    std::memcpy(d.digit.data(), digits, kDigits);
+    d.count = kDigits;
+    d.exponent = exponent;
+}
+
 #if LEDCALC_HAS_INT128
 __extension__ typedef unsigned __int128 Uint128;
 
@@ -125,19 +144,7 @@ bool expandExactly(Extended magnitude, DecimalDigits& d) {
         }
     }
 
-    if (roundUp) {
-        int i = kDigits - 1;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-        if (i < 0) {
-            digits[0] = '1';
-            ++exponent;
-        } else {
-            ++digits[i];
-        }
-    }
-    std::memcpy(d.digit.data(), digits, kDigits);
-    d.count = kDigits;
-    d.exponent = exponent;
+    storeExpansion(digits, exponent, roundUp, d);
     return true;
 }
 
@@ -151,24 +158,13 @@ void roundDigits(std::string_view digits, int decimalExponent, DecimalDigits& d)
     char kept[kDigits];
     std::memset(kept, '0', sizeof kept);
     std::memcpy(kept, digits.data(), static_cast<std::size_t>(std::min(n, kDigits)));
-    int exponent = n + decimalExponent;
+    bool roundUp = false;
     if (n > kDigits) {
         const char next = digits[kDigits];
         const bool beyondHalf = digits.find_first_not_of('0', kDigits + 1) != std::string_view::npos;
-        if (next > '5' || (next == '5' && (beyondHalf || (kept[kDigits - 1] - '0') % 2))) {
-            int i = kDigits - 1;
-            while (i >= 0 && kept[i] == '9') kept[i--] = '0';
-            if (i < 0) {
-                kept[0] = '1';
-                ++exponent;
-            } else {
-                ++kept[i];
-            }
-        }
+        roundUp = next > '5' || (next == '5' && (beyondHalf || (kept[kDigits - 1] - '0') % 2));
     }
-    std::memcpy(d.digit.data(), kept, kDigits);
-    d.count = kDigits;
-    d.exponent = exponent;
+    storeExpansion(kept, n + decimalExponent, roundUp, d);
 }
 
 // Exact 18-digit expansion of significand × 2^binaryExponent (significand

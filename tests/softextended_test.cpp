@@ -151,7 +151,9 @@ private:
     int count_ = 0;
 };
 
-int comparisons(SoftExtended a, SoftExtended b) {
+// The six comparisons as bits, for SoftExtended and long double alike.
+template <class T>
+int comparisons(T a, T b) {
     return (a == b) | (a != b) << 1 | (a < b) << 2 | (a <= b) << 3 | (a > b) << 4 | (a >= b) << 5;
 }
 
@@ -245,7 +247,8 @@ const DoubleCase kToDoubleCases[] = {
     {{0x7fff, kTop | 1}, 0x7ff8000000000000},             // signalling NaN comes back quiet
 };
 
-SoftExtended apply(char op, SoftExtended a, SoftExtended b) {
+template <class T>
+T apply(char op, T a, T b) {
     switch (op) {
     case '+': return a + b;
     case '-': return a - b;
@@ -314,19 +317,6 @@ Bits bitsOf(long double v) {
     std::memcpy(&b.m, &v, sizeof b.m);
     std::memcpy(&b.se, reinterpret_cast<const unsigned char*>(&v) + 8, sizeof b.se);
     return b;
-}
-
-int comparisons(long double a, long double b) {
-    return (a == b) | (a != b) << 1 | (a < b) << 2 | (a <= b) << 3 | (a > b) << 4 | (a >= b) << 5;
-}
-
-long double apply(char op, long double a, long double b) {
-    switch (op) {
-    case '+': return a + b;
-    case '-': return a - b;
-    case '*': return a * b;
-    default: return a / b;
-    }
 }
 
 TEST(SoftExtendedVsX87, TheHardCasesAreTheUnitsOwn) {
