@@ -337,9 +337,9 @@ private:
             x = y;
             y = t;
         }
-        // Both at 2^62 above their last bit leaves room for a carry and for
-        // exact alignment up to 62 places; beyond that a sticky bit stands
-        // for the tail.
+        // Both significands moved up 62 places: room for a carry, and exact
+        // alignment up to 62 places apart; further apart, a sticky bit
+        // stands for the smaller one's lost tail.
         const Wide big = shiftLeft({0, x.significand}, 62);
         Wide small = shiftLeft({0, y.significand}, 62);
         const int distance = x.exponent - y.exponent;
