@@ -5,20 +5,29 @@ BUILD      ?= build
 BUILD_ASAN ?= build-asan
 BUILD_FUZZ ?= build-fuzz
 BUILD_BENCH ?= build-bench
+BUILD_PORTABLE ?= build-portable
+BUILD_NO_INT128 ?= build-no-int128
+BUILD_AARCH64 ?= build-aarch64
 GENERATOR  := Ninja
 JOBS       ?= $(shell nproc)
 
-PACKAGES := cmake ninja-build g++ clang libclang-rt-14-dev googletest libgtest-dev \
-            libbenchmark-dev qt6-base-dev libgl-dev fonts-liberation2 \
-            xvfb xauth imagemagick xdotool valgrind libx11-dev python3
-
-# What only the tests use: the desktop-file and metainfo validators, and the
-# DejaVu fonts of the window test on a machine without Liberation Sans.
-TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core
+# What building and running needs (`make run` shows the window under Xvfb
+# and saves a screenshot where there is no display).
+PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
+            qt6-base-dev libgl-dev libx11-dev fonts-liberation2 xvfb xauth imagemagick
+# What only the tests use: the desktop-file and metainfo validators, the
+# DejaVu fonts of the window test on a machine without Liberation Sans, and
+# MPFR, the reference of the soft working precision's differential test.
+TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev
+# The core-only jobs: the core and its tests, no window, no benchmarks.
+CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev
+CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static
+CORE_ONLY := -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps deps-test configure build run test test-asan fuzz-smoke leak-check deb package-check ci clean
+.PHONY: all deps deps-test configure build run test test-asan test-portable test-no-int128 \
+        test-aarch64 fuzz-smoke leak-check deb package-check clean
 
 all: build
 
@@ -36,7 +45,7 @@ endef
 deps:
 	$(call install_missing,$(PACKAGES))
 
-deps-test:
+deps-test: deps
 	$(call install_missing,$(TEST_PACKAGES))
 
 $(BUILD)/build.ninja: | deps
@@ -50,11 +59,38 @@ build: deps configure
 run: build
 	@./tools/run-window.sh $(BUILD)
 
-test: build deps-test
+# Configured again after the test packages, so that a folder first set up
+# by `make run` finds MPFR.
+test: deps-test build
+	cmake -S . -B $(BUILD) >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The core's tests with the soft working precision on this x86 machine,
+# with and without the compiler's 128-bit integers, and on aarch64 (cross
+# built, statically linked, run under qemu).
+test-portable:
+	$(call install_missing,$(CORE_PACKAGES))
+	cmake -S . -B $(BUILD_PORTABLE) -G $(GENERATOR) $(CORE_ONLY) -DLEDCALC_PORTABLE_EXTENDED=ON
+	cmake --build $(BUILD_PORTABLE) -j $(JOBS)
+	cd $(BUILD_PORTABLE) && ctest --output-on-failure -j $(JOBS)
+
+test-no-int128:
+	$(call install_missing,$(CORE_PACKAGES))
+	cmake -S . -B $(BUILD_NO_INT128) -G $(GENERATOR) $(CORE_ONLY) -DLEDCALC_PORTABLE_EXTENDED=ON \
+	  -DLEDCALC_NO_INT128=ON
+	cmake --build $(BUILD_NO_INT128) -j $(JOBS)
+	cd $(BUILD_NO_INT128) && ctest --output-on-failure -j $(JOBS)
+
+test-aarch64:
+	$(call install_missing,$(CROSS_PACKAGES))
+	cmake -S . -B $(BUILD_AARCH64) -G $(GENERATOR) $(CORE_ONLY) \
+	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DLEDCALC_GTEST_SOURCE_DIR=/usr/src/googletest
+	cmake --build $(BUILD_AARCH64) -j $(JOBS)
+	cd $(BUILD_AARCH64) && ctest --output-on-failure -j $(JOBS)
+
 # The whole test suite under AddressSanitizer and UBSan, in its own folder.
-test-asan: deps deps-test
+test-asan: deps-test
 	cmake -S . -B $(BUILD_ASAN) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=Debug \
 	  -DLEDCALC_SANITIZE=ON -DLEDCALC_BUILD_BENCH=OFF
 	cmake --build $(BUILD_ASAN) -j $(JOBS)
@@ -63,7 +99,9 @@ test-asan: deps deps-test
 
 # Every libFuzzer target for about 30 s on its seed corpus (clang build).
 FUZZ_SECONDS ?= 30
+FUZZ_PACKAGES := clang libclang-rt-14-dev
 fuzz-smoke: deps
+	$(call install_missing,$(FUZZ_PACKAGES))
 	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G $(GENERATOR) -DLEDCALC_FUZZ=ON \
 	  -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF -DLEDCALC_BUILD_TESTS=OFF
 	cmake --build $(BUILD_FUZZ) -j $(JOBS)
@@ -71,7 +109,9 @@ fuzz-smoke: deps
 
 # Starts the window under valgrind, closes it as a window manager would and
 # fails on memory definitely lost (tools/valgrind.supp: toolkit allocations).
+LEAK_PACKAGES := valgrind xdotool
 leak-check: deps
+	$(call install_missing,$(LEAK_PACKAGES))
 	cmake -S . -B $(BUILD_BENCH) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(BUILD_BENCH) -j $(JOBS) --target ledcalc wm_close
 	./tools/leak-check.sh $(BUILD_BENCH)
@@ -92,4 +132,4 @@ package-check: deb
 	./tools/package-check.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH) $(BUILD_PORTABLE) $(BUILD_NO_INT128) $(BUILD_AARCH64)

@@ -3,9 +3,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
+#include "core/extended_fields.h"
 #include "core/numbertext.h"
 
 namespace core {
@@ -40,8 +40,9 @@ constexpr std::string_view kTolerance = "J = ± % 5  Tolerans";
 // be finite there. Values up to half a unit above the largest double still
 // round down to it (the tie rounds to the even infinity).
 std::optional<double> storeAsDouble(Extended value) {
-    static const Extended kLimit = static_cast<Extended>(DBL_MAX) + std::ldexp(1.0L, DBL_MAX_EXP - DBL_MANT_DIG - 1);
-    if (!(std::fabs(value) < kLimit)) return std::nullopt;
+    static const Extended kLimit =
+        static_cast<Extended>(DBL_MAX) + static_cast<Extended>(std::ldexp(1.0, DBL_MAX_EXP - DBL_MANT_DIG - 1));
+    if (!(internal::magnitude(value) < kLimit)) return std::nullopt;
     return static_cast<double>(value);
 }
 
@@ -151,22 +152,18 @@ bool calculate(CalculatorFields& f) {
     return true;
 }
 
-// Rounds a value in [-2^31, 2^31) down to a whole number, from the bits of
-// its x87 format (64-bit significand with an explicit integer bit). This
+// Rounds a value in [-2^31, 2^31) down to a whole number, from the fields
+// of its x87 format (64-bit significand with an explicit integer bit). This
 // avoids std::floor's switch of the x87 rounding mode, which on some
 // machines costs more than the rest of the check tick.
 std::int32_t roundDownToInt32(Extended value) {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &value, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
-    const bool negative = (signAndExponent & 0x8000) != 0;
-    if (significand == 0) return 0;
-    const int e = (signAndExponent & 0x7fff) - 16383;  // value = significand × 2^(e - 63)
-    if (e < 0) return negative ? -1 : 0;               // 0 < |value| < 1
-    const auto whole = static_cast<long long>(significand >> (63 - e));
-    const bool fraction = (significand << (e + 1)) != 0;
-    return static_cast<std::int32_t>(negative ? -whole - (fraction ? 1 : 0) : whole);
+    const internal::ExtendedFields bits = internal::fieldsOf(value);
+    if (bits.significand == 0) return 0;
+    const int e = bits.biasedExponent - 16383;  // value = significand × 2^(e - 63)
+    if (e < 0) return bits.negative ? -1 : 0;   // 0 < |value| < 1
+    const auto whole = static_cast<long long>(bits.significand >> (63 - e));
+    const bool fraction = (bits.significand << (e + 1)) != 0;
+    return static_cast<std::int32_t>(bits.negative ? -whole - (fraction ? 1 : 0) : whole);
 }
 
 void rejectValues(CalculatorFields& f) {
@@ -180,7 +177,7 @@ void rejectValues(CalculatorFields& f) {
 bool applyMaximum(CalculatorFields& f, double supply, double ledVoltage, std::string& count) {
     if (ledVoltage == 0) return false;
     const Extended quotient = static_cast<Extended>(supply) / ledVoltage;
-    if (!(quotient >= INT32_MIN && quotient < 2147483648.0L)) return false;  // NaN fails too
+    if (!(quotient >= INT32_MIN && quotient < Extended(2147483648.0))) return false;  // NaN fails too
     const std::int32_t maximum = roundDownToInt32(quotient);
 
     if (maximum == 0) {

@@ -5,17 +5,25 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <vector>
+
+#include "core/extended_fields.h"
 
 namespace core {
 namespace {
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-// 10^0 .. 10^31 as the nearest working-precision values (exact up to 10^27).
-constexpr std::array<Extended, 32> kPowersOfTen = {
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
+// 10^0 .. 10^31 as the nearest working-precision values. Up to 10^27 the
+// powers are exact, so each product of the first loop is exact too; every
+// higher one is a single rounding of an exact product.
+constexpr std::array<Extended, 32> kPowersOfTen = [] {
+    std::array<Extended, 32> powers{};
+    Extended power = 1;
+    for (std::size_t k = 0; k <= 27; ++k, power *= 10) powers[k] = power;
+    for (std::size_t k = 28; k < powers.size(); ++k) powers[k] = powers[27] * powers[k - 27];
+    return powers;
+}();
 constexpr int kMaxSingleStep = 31;
 
 // Scales by 10^k with one multiplication or division while |k| <= 31; longer
@@ -30,28 +38,12 @@ Extended scaleByPowerOfTen(Extended value, long k) {
     return value / kPowersOfTen[static_cast<std::size_t>(k)];
 }
 
-// The parts of an x87 extended value: a 64-bit significand with an explicit
-// integer bit and a 15-bit biased exponent, read from its bytes.
-// Working on these with integer operations avoids switching the x87
-// rounding mode (std::trunc, conversions to integers), which on some
-// machines costs more than everything else in a tick.
-struct ExtendedBits {
-    std::uint64_t significand;
-    int biasedExponent;
-};
-
-ExtendedBits bitsOf(Extended value) {
-    std::uint64_t significand = 0;
-    std::uint16_t signAndExponent = 0;
-    std::memcpy(&significand, &value, sizeof significand);
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&value) + 8, sizeof signAndExponent);
-    return {significand, signAndExponent & 0x7fff};
-}
+using internal::fieldsOf;
 
 // The magnitude of a whole number below 2^63, or nullopt when the value has
 // a fraction or is larger.
 std::optional<std::uint64_t> wholeMagnitude(Extended value) {
-    const ExtendedBits bits = bitsOf(value);
+    const internal::ExtendedFields bits = fieldsOf(value);
     if (bits.significand == 0) return 0;
     const int e = bits.biasedExponent - 16383;  // value = significand × 2^(e - 63)
     if (e < 0 || e > 62 || (bits.significand >> 63) == 0) return std::nullopt;
@@ -67,6 +59,26 @@ struct DecimalDigits {
     int exponent = 0;
 };
 
+// Stores 18 digits and their exponent, one unit of the last digit higher
+// when roundUp; a carry out of the first digit leaves "1" one decade higher.
+void storeExpansion(char* digits, int exponent, bool roundUp, DecimalDigits& d) {
+    constexpr int kDigits = DecimalDigits::kExpansion;
+    if (roundUp) {
+        int i = kDigits - 1;
+        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+        if (i < 0) {
+            digits[0] = '1';
+            ++exponent;
+        } else {
+            ++digits[i];
+        }
+    }
+    std::memcpy(d.digit.data(), digits, kDigits);
+    d.count = kDigits;
+    d.exponent = exponent;
+}
+
+#if LEDCALC_HAS_INT128
 __extension__ typedef unsigned __int128 Uint128;
 
 // Exact 18-digit expansion from the bits of the value, for the range the
@@ -75,7 +87,7 @@ __extension__ typedef unsigned __int128 Uint128;
 // so the value is m × 2^e with both read straight from its bytes.
 bool expandExactly(Extended magnitude, DecimalDigits& d) {
     constexpr int kDigits = DecimalDigits::kExpansion;
-    const ExtendedBits bits = bitsOf(magnitude);
+    const internal::ExtendedFields bits = fieldsOf(magnitude);
     const std::uint64_t m = bits.significand;
     if (bits.biasedExponent == 0 || (m >> 63) == 0) return false;  // zero, subnormal or not normalised
     const int e = bits.biasedExponent - 16383 - 63;
@@ -132,27 +144,93 @@ bool expandExactly(Extended magnitude, DecimalDigits& d) {
         }
     }
 
-    if (roundUp) {
-        int i = kDigits - 1;
-        while (i >= 0 && digits[i] == '9') digits[i--] = '0';
-        if (i < 0) {
-            digits[0] = '1';
-            ++exponent;
-        } else {
-            ++digits[i];
-        }
-    }
-    std::memcpy(d.digit.data(), digits, kDigits);
-    d.count = kDigits;
-    d.exponent = exponent;
+    storeExpansion(digits, exponent, roundUp, d);
     return true;
+}
+
+#endif  // LEDCALC_HAS_INT128
+
+// Rounds the decimal digits of a whole number to 18 significant ones, half
+// to even, into d; the value is digits × 10^decimalExponent.
+void roundDigits(std::string_view digits, int decimalExponent, DecimalDigits& d) {
+    constexpr int kDigits = DecimalDigits::kExpansion;
+    const int n = static_cast<int>(digits.size());
+    char kept[kDigits];
+    std::memset(kept, '0', sizeof kept);
+    std::memcpy(kept, digits.data(), static_cast<std::size_t>(std::min(n, kDigits)));
+    bool roundUp = false;
+    if (n > kDigits) {
+        const char next = digits[kDigits];
+        const bool beyondHalf = digits.find_first_not_of('0', kDigits + 1) != std::string_view::npos;
+        roundUp = next > '5' || (next == '5' && (beyondHalf || (kept[kDigits - 1] - '0') % 2));
+    }
+    storeExpansion(kept, n + decimalExponent, roundUp, d);
+}
+
+// Exact 18-digit expansion of significand × 2^binaryExponent (significand
+// not zero) for the whole range of the format, with plain big-number
+// arithmetic: the value is a whole number when the exponent is not
+// negative, and significand × 5^k × 10^-k for an exponent of -k. Up to a
+// few milliseconds at the ends of the range, which only pasted text reaches.
+[[maybe_unused]] void expandAnyExactly(std::uint64_t significand, int binaryExponent, DecimalDigits& d) {
+    std::vector<std::uint32_t> limbs = {static_cast<std::uint32_t>(significand),
+                                        static_cast<std::uint32_t>(significand >> 32)};  // lowest first
+    auto multiplyBy = [&limbs](std::uint32_t factor) {
+        std::uint64_t carry = 0;
+        for (std::uint32_t& limb : limbs) {
+            const std::uint64_t p = static_cast<std::uint64_t>(limb) * factor + carry;
+            limb = static_cast<std::uint32_t>(p);
+            carry = p >> 32;
+        }
+        if (carry) limbs.push_back(static_cast<std::uint32_t>(carry));
+    };
+    int decimalExponent = 0;
+    if (binaryExponent >= 0) {
+        int k = binaryExponent;
+        for (; k >= 31; k -= 31) multiplyBy(1U << 31);
+        if (k > 0) multiplyBy(1U << k);
+    } else {
+        constexpr std::uint32_t kFiveTo13 = 1220703125;
+        int k = -binaryExponent;
+        decimalExponent = binaryExponent;
+        for (; k >= 13; k -= 13) multiplyBy(kFiveTo13);
+        std::uint32_t rest = 1;
+        for (; k > 0; --k) rest *= 5;
+        multiplyBy(rest);
+    }
+    while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+
+    // Nine decimal digits at a time, from the lowest.
+    std::vector<std::uint32_t> groups;
+    while (!limbs.empty()) {
+        std::uint64_t remainder = 0;
+        for (std::size_t i = limbs.size(); i-- > 0;) {
+            const std::uint64_t current = (remainder << 32) | limbs[i];
+            limbs[i] = static_cast<std::uint32_t>(current / 1000000000);
+            remainder = current % 1000000000;
+        }
+        groups.push_back(static_cast<std::uint32_t>(remainder));
+        while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
+    }
+    std::string digits;
+    char buffer[16];
+    digits.append(buffer, std::to_chars(buffer, buffer + sizeof buffer, groups.back()).ptr);
+    for (std::size_t i = groups.size() - 1; i-- > 0;) {
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, groups[i]).ptr;
+        digits.append(static_cast<std::size_t>(9 - (end - buffer)), '0');
+        digits.append(buffer, end);
+    }
+    roundDigits(digits, decimalExponent, d);
 }
 
 // The 18-significant-digit expansion of a positive finite value, correctly
 // rounded to nearest.
 DecimalDigits expand(Extended magnitude) {
     DecimalDigits d;
+#if LEDCALC_HAS_INT128
     if (expandExactly(magnitude, d)) return d;
+#endif
+#if LEDCALC_X87_EXTENDED
     char buffer[48];
     std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);  // d.ddddddddddddddddde±x
     d.digit[0] = buffer[0];
@@ -162,6 +240,10 @@ DecimalDigits expand(Extended magnitude) {
     std::from_chars(buffer + DecimalDigits::kExpansion + 3, buffer + sizeof buffer, exponent);
     if (buffer[DecimalDigits::kExpansion + 2] == '-') exponent = -exponent;
     d.exponent = exponent + 1;
+#else
+    const internal::ExtendedFields bits = fieldsOf(magnitude);
+    expandAnyExactly(bits.significand, std::max(bits.biasedExponent, 1) - 16383 - 63, d);
+#endif
     return d;
 }
 
@@ -206,7 +288,7 @@ void appendScientific(std::string& out, const DecimalDigits& d) {
 }
 
 std::string nonFiniteText(Extended value) {
-    if (std::isnan(value)) return "NAN";
+    if (internal::isNaN(value)) return "NAN";
     return value < 0 ? "-INF" : "INF";
 }
 
@@ -248,7 +330,7 @@ std::optional<Extended> parseReal(std::string_view text) {
     if (i != n) return std::nullopt;
 
     Extended value = scaleByPowerOfTen(whole, exponent - fractionDigits);
-    if (!std::isfinite(value)) return std::nullopt;
+    if (!internal::isFinite(value)) return std::nullopt;
     return negative ? -value : value;
 }
 
@@ -273,13 +355,13 @@ std::optional<std::int32_t> parseInteger(std::string_view text) {
 }
 
 std::string generalNumberText(Extended value) {
-    if (!std::isfinite(value)) return nonFiniteText(value);
+    if (!internal::isFinite(value)) return nonFiniteText(value);
     if (value == 0) return "0";
 
     std::string out;
     // Whole numbers of up to 15 digits are their own digits; every count,
     // maximum and ohm value the ticks write takes this path.
-    if (std::fabs(value) < 1e15L) {
+    if (internal::magnitude(value) < Extended(1e15)) {
         if (const auto whole = wholeMagnitude(value)) {
             if (value < 0) out += '-';
             appendInteger(out, static_cast<long long>(*whole));
@@ -287,7 +369,7 @@ std::string generalNumberText(Extended value) {
         }
     }
 
-    DecimalDigits d = expand(std::fabs(value));
+    DecimalDigits d = expand(internal::magnitude(value));
     roundHalfUp(d, 15);
     if (value < 0) out += '-';
     const int e = d.exponent;
@@ -312,10 +394,10 @@ std::string generalNumberText(Extended value) {
 std::string groupedFixedText(Extended value) {
     constexpr int kDecimals = 10;
     static const std::string kZero = "0,0000000000";
-    if (!std::isfinite(value)) return nonFiniteText(value);
+    if (!internal::isFinite(value)) return nonFiniteText(value);
     if (value == 0) return kZero;
 
-    DecimalDigits d = expand(std::fabs(value));
+    DecimalDigits d = expand(internal::magnitude(value));
     const int keep = d.exponent + kDecimals;
     if (keep < 0) return kZero;
     roundHalfUp(d, std::min(kDecimals, keep));

@@ -6,19 +6,13 @@
 #pragma once
 
 #include <cstdint>
-#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "core/extended.h"
+
 namespace core {
-
-using Extended = long double;  // working precision
-
-// The last digit of the results depends on the 64-bit significand of the
-// x87 extended format; refuse to build where long double is anything else.
-static_assert(std::numeric_limits<Extended>::digits == 64,
-              "long double must be the 80-bit extended format (64-bit significand)");
 
 // Not empty and none of "0", "0,", ",0" and ",".
 bool isFilled(std::string_view text);

@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "core/numbertext.h"
+#include "fuzz/host_value.h"
 #include "fuzz/oracle.h"
 
 namespace {
@@ -30,10 +31,11 @@ long scientificExponent(const std::string& text) { return std::strtol(text.c_str
 
 bool hasNonZeroDigit(const std::string& text) { return text.find_first_of("123456789") != std::string::npos; }
 
-void checkGeneral(long double v, const std::string& where) {
+void checkGeneral(core::Extended value, const std::string& where) {
     static const std::regex plain("-?(0|[1-9][0-9]*)(,[0-9]*[1-9])?");
     static const std::regex scientific("-?[1-9](,[0-9]*[1-9])?E-?[1-9][0-9]*");
-    const std::string text = core::generalNumberText(v);
+    const std::string text = core::generalNumberText(value);
+    const long double v = fuzzhost::hostValue(value);
     const std::string context = where + " -> " + text;
 
     if (v == std::trunc(v) && std::fabs(v) < 1e15L) {
@@ -63,10 +65,11 @@ void checkGeneral(long double v, const std::string& where) {
             "general text is not the value rounded to 15 digits", context);
 }
 
-void checkGrouped(long double v, const std::string& where) {
+void checkGrouped(core::Extended value, const std::string& where) {
     static const std::regex fixed("-?(0|[1-9][0-9]{0,2}(\\.[0-9]{3})*),[0-9]{10}");
     static const std::regex scientific("-?[1-9](,[0-9]*[1-9])?E[1-9][0-9]*");
-    const std::string text = core::groupedFixedText(v);
+    const std::string text = core::groupedFixedText(value);
+    const long double v = fuzzhost::hostValue(value);
     const std::string context = where + " -> " + text;
     const long double magnitude = std::fabs(v);
 

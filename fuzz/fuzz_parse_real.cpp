@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "core/numbertext.h"
+#include "fuzz/host_value.h"
 #include "fuzz/oracle.h"
 
 namespace {
@@ -24,7 +25,9 @@ constexpr long kFitsOrder = 4932;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const auto got = core::parseReal(text);
+    const auto parsed = core::parseReal(text);
+    const std::optional<long double> got =
+        parsed ? std::optional<long double>(fuzzhost::hostValue(*parsed)) : std::nullopt;
     const auto form = oracle::readRealText(text);
 
     if (!form) {

@@ -1,6 +1,8 @@
 // The 18-digit decimal expansion is worked out from the value's bits for
-// the range the results live in, and by the C library elsewhere. Both must
-// give the same digits: this compares the two on random values, exact
+// the range the results live in, by plain big-number arithmetic for the
+// whole range of the format, and by the C library elsewhere on x87
+// builds. All must give the same digits as the C library on a long double
+// that holds the value exactly: this compares them on random values, exact
 // decimal ties and the kilo-, mega- and gigaohm values of the ticks.
 //
 // The expansion is internal to the number-text code, so this test builds
@@ -12,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -19,36 +22,71 @@ namespace {
 
 using core::Extended;
 
+// The reference needs a long double of at least the x87 format's precision
+// and range: the x87 format itself, or the 128-bit format of aarch64.
+constexpr bool kLibraryReference =
+    std::numeric_limits<long double>::digits >= 64 && std::numeric_limits<long double>::max_exponent >= 16384;
+
+long double hostValue(Extended value) {
+    const core::internal::ExtendedFields f = core::internal::fieldsOf(value);
+    return std::ldexp(static_cast<long double>(f.significand), std::max(f.biasedExponent, 1) - 16383 - 63);
+}
+
 // The digits and exponent the C library gives, in the same form.
 std::string libraryExpansion(Extended magnitude) {
     char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);
+    std::snprintf(buffer, sizeof buffer, "%.17Le", hostValue(magnitude));
     std::string digits(1, buffer[0]);
     digits.append(buffer + 2, 17);
     return digits + " E" + std::to_string(std::atoi(buffer + 20) + 1);
 }
 
-std::string exactExpansion(Extended magnitude, bool& handled) {
-    core::DecimalDigits d;
-    handled = core::expandExactly(magnitude, d);
+std::string text(const core::DecimalDigits& d) {
     return std::string(d.digit.data(), d.digit.size()) + " E" + std::to_string(d.exponent);
 }
 
+std::string bigExpansion(Extended magnitude) {
+    const core::internal::ExtendedFields f = core::internal::fieldsOf(magnitude);
+    core::DecimalDigits d;
+    core::expandAnyExactly(f.significand, std::max(f.biasedExponent, 1) - 16383 - 63, d);
+    return text(d);
+}
+
+#if LEDCALC_HAS_INT128
+Extended fromParts(std::uint64_t significand, int exponent) {  // significand × 2^exponent, normal
+    return core::fromX87Bits(static_cast<std::uint16_t>(exponent + 16383 + 63), significand);
+}
+
+std::string exactExpansion(Extended magnitude, bool& handled) {
+    core::DecimalDigits d;
+    handled = core::expandExactly(magnitude, d);
+    return text(d);
+}
+#endif
+
 void expectSameExpansion(Extended magnitude) {
+    if (!kLibraryReference) return;
+    const std::string library = libraryExpansion(magnitude);
+#if LEDCALC_HAS_INT128
     bool handled = false;
     const std::string exact = exactExpansion(magnitude, handled);
     if (handled) {
-        EXPECT_EQ(exact, libraryExpansion(magnitude)) << static_cast<double>(magnitude);
+        EXPECT_EQ(exact, library) << static_cast<double>(magnitude);
     }
+#endif
+    EXPECT_EQ(bigExpansion(magnitude), library) << static_cast<double>(magnitude);
+    EXPECT_EQ(text(core::expand(magnitude)), library) << static_cast<double>(magnitude);
 }
 
+#if LEDCALC_HAS_INT128
 TEST(Expansion, AgreesWithTheLibraryOnRandomValues) {
+    if (!kLibraryReference) GTEST_SKIP() << "long double cannot hold every extended value";
     std::mt19937_64 random(20261215);
     int handled = 0;
     for (int i = 0; i < 300000; ++i) {
         std::uint64_t significand = random() | (1ULL << 63);
         if (i % 3 == 0) significand &= ~((1ULL << (random() % 64)) - 1);  // short binary values: exact decimals, ties
-        const Extended value = std::ldexp(static_cast<Extended>(significand), static_cast<int>(random() % 200) - 130);
+        const Extended value = fromParts(significand, static_cast<int>(random() % 200) - 130);
         bool exact = false;
         const std::string digits = exactExpansion(value, exact);
         if (!exact) continue;
@@ -57,12 +95,38 @@ TEST(Expansion, AgreesWithTheLibraryOnRandomValues) {
     }
     EXPECT_GT(handled, 250000);  // the sample really exercises the exact path
 }
+#endif
+
+// The whole range, subnormals included: this is the only expansion of
+// builds without the x87 format beyond the results' range.
+TEST(Expansion, BigNumberRoutineAgreesWithTheLibraryOverTheWholeRange) {
+    if (!kLibraryReference) GTEST_SKIP() << "long double cannot hold every extended value";
+    std::mt19937_64 random(20261216);
+    for (int i = 0; i < 1000; ++i) {
+        std::uint64_t significand = random() | (1ULL << 63);
+        if (i % 3 == 0) significand &= ~((1ULL << (random() % 64)) - 1);
+        const int biased = static_cast<int>(random() % 32767);  // 0: subnormal
+        if (biased == 0) significand >>= random() % 64;
+        if (significand == 0) continue;
+        const Extended value = core::fromX87Bits(static_cast<std::uint16_t>(biased), significand);
+        ASSERT_EQ(bigExpansion(value), libraryExpansion(value)) << biased << ' ' << significand;
+    }
+    for (const auto& [biased, significand] : {std::pair<int, std::uint64_t>{0, 1}, {0, 0x7fffffffffffffff},
+                                              {1, 1ULL << 63}, {32766, ~0ULL}, {16383 - 91, 1ULL << 63},
+                                              {16383 + 152, 1ULL << 63}})
+        expectSameExpansion(core::fromX87Bits(static_cast<std::uint16_t>(biased), significand));
+}
 
 TEST(Expansion, TiesRoundToEvenAndCarry) {
-    for (Extended value : {1000000000000000005.0L, 1000000000000000015.0L, 999999999999999999.5L,
-                           99999999999999999999.0L, 123456789012345678901234.0L, 0.5L, 0.3L, 300.0L,
-                           0.0003L, 2147483.647L, 1e18L, 1e19L, 0x1p-57L, 0x1p60L})
-        expectSameExpansion(value);
+    const Extended cases[] = {
+        Extended(1000000000000000005ULL), Extended(1000000000000000015ULL),
+        Extended(1999999999999999999ULL) / 2,
+        core::fromX87Bits(0x4041, 0xad78ebc5ac620000),  // 99999999999999999999 rounded to the format
+        core::fromX87Bits(0x404b, 0xd124d8f8850364b5),  // 123456789012345678901234 rounded to the format
+        0.5, Extended(3) / 10, 300, Extended(3) / 10000, Extended(2147483647) / 1000, 1e18, 1e19,
+        std::ldexp(1.0, -57), std::ldexp(1.0, 60),
+    };
+    for (Extended value : cases) expectSameExpansion(value);
 }
 
 TEST(Expansion, AgreesOnTheResultUnits) {
@@ -71,7 +135,7 @@ TEST(Expansion, AgreesOnTheResultUnits) {
         const double mega = static_cast<double>(static_cast<Extended>(kilo) / 1000);
         const double giga = static_cast<double>(static_cast<Extended>(mega) / 1000);
         for (double unit : {kilo, mega, giga})
-            if (unit != 0) expectSameExpansion(std::fabs(static_cast<Extended>(unit)));
+            if (unit != 0) expectSameExpansion(static_cast<Extended>(std::fabs(unit)));
     }
 }
 
