@@ -2,6 +2,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -35,6 +36,20 @@ constexpr std::string_view kMaximumBefore = "Maksimum ";
 constexpr std::string_view kMaximumAfter = " Adet Led Seri Bağlanabilir..";
 constexpr std::string_view kInvalidValues = "Lütfen Geçerli Değerler Giriniz...";
 constexpr std::string_view kTolerance = "J = ± % 5  Tolerans";
+
+// The nine result fields.
+constexpr std::array<std::string CalculatorFields::*, 9> kResults = {
+    &CalculatorFields::OEdit,  &CalculatorFields::KEdit,  &CalculatorFields::MEdit,
+    &CalculatorFields::GEdit,  &CalculatorFields::MeEdit, &CalculatorFields::MiEdit,
+    &CalculatorFields::Nedit,  &CalculatorFields::PEdit,  &CalculatorFields::ToEdit};
+
+// Whether every input of the mode in force is filled (known values: LEDI,
+// LEDU, LEDs, Gerilim; LED type: Ledss, gerilim2).
+bool requiredFieldsFilled(const CalculatorFields& f) {
+    if (f.bsSkinCheckRadioBox1)
+        return isFilled(f.LEDI) && isFilled(f.LEDU) && isFilled(f.LEDs) && isFilled(f.Gerilim);
+    return isFilled(f.Ledss) && isFilled(f.gerilim2);
+}
 
 // Rounds a working-precision value to a double; nullopt when it would not
 // be finite there. Values up to half a unit above the largest double still
@@ -83,72 +98,48 @@ std::optional<double> ledTypeResistance(const CalculatorFields& f) {
     return seriesResistance(*supply, *ledsVoltage, current);
 }
 
-struct ResultTexts {
-    std::string OEdit, KEdit, MEdit, GEdit, MeEdit, MiEdit, Nedit, PEdit;
-};
-
-// The nine results of a resistance; nullopt when the whole-ohm value falls
-// outside the 32-bit range. Every unit derives from the text of the ohm row.
-std::optional<ResultTexts> resultTexts(double resistance) {
+// Writes the nine results of a resistance; false when the whole-ohm value
+// falls outside the 32-bit range, and then the caller clears what was
+// written. Every unit derives from the text of the ohm row.
+bool writeResults(double resistance, CalculatorFields& f) {
     const double truncated = std::trunc(resistance);
-    if (!(truncated >= INT32_MIN && truncated <= INT32_MAX)) return std::nullopt;
+    if (!(truncated >= INT32_MIN && truncated <= INT32_MAX)) return false;
     const long long whole = static_cast<long long>(truncated) + (resistance - truncated > 0 ? 1 : 0);
-    if (whole > INT32_MAX) return std::nullopt;
+    if (whole > INT32_MAX) return false;
 
-    ResultTexts r;
-    r.OEdit = generalNumberText(static_cast<Extended>(whole));
-    const auto ohmsRead = parseReal(r.OEdit);
+    f.OEdit = generalNumberText(static_cast<Extended>(whole));
+    const auto ohmsRead = parseReal(f.OEdit);
     const auto ohms = ohmsRead ? storeAsDouble(*ohmsRead) : std::nullopt;
-    if (!ohms) return std::nullopt;
+    if (!ohms) return false;
     const double kilo = static_cast<double>(static_cast<Extended>(*ohms) / 1000);
     const double mega = static_cast<double>(static_cast<Extended>(kilo) / 1000);
     const double giga = static_cast<double>(static_cast<Extended>(mega) / 1000);
-    r.KEdit = TrimTrailingZeros(groupedFixedText(kilo));
-    r.MEdit = TrimTrailingZeros(groupedFixedText(mega));
-    r.GEdit = TrimTrailingZeros(groupedFixedText(giga));
-    if (r.OEdit != "0") {
-        r.MeEdit = generalNumberText(*ohmsRead * 1000);
-        r.MiEdit = r.MeEdit + "000";
-        r.Nedit = r.MiEdit + "000";
-        r.PEdit = r.Nedit + "000";
+    f.KEdit = TrimTrailingZeros(groupedFixedText(kilo));
+    f.MEdit = TrimTrailingZeros(groupedFixedText(mega));
+    f.GEdit = TrimTrailingZeros(groupedFixedText(giga));
+    f.ToEdit = kTolerance;
+    if (f.OEdit != "0") {
+        f.MeEdit = generalNumberText(*ohmsRead * 1000);
+        f.MiEdit.assign(f.MeEdit).append("000");
+        f.Nedit.assign(f.MiEdit).append("000");
+        f.PEdit.assign(f.Nedit).append("000");
     } else {
-        r.MeEdit = r.MiEdit = r.Nedit = r.PEdit = "0";
+        f.MeEdit = f.MiEdit = f.Nedit = f.PEdit = "0";
     }
-    return r;
+    return true;
 }
 
 bool calculate(CalculatorFields& f) {
-    std::optional<double> resistance;
-    if (f.bsSkinCheckRadioBox1) {
-        if (!isFilled(f.LEDI) || !isFilled(f.LEDU) || !isFilled(f.LEDs) || !isFilled(f.Gerilim)) {
-            ClearResults(f);
-            return true;
-        }
-        resistance = knownValuesResistance(f);
-    } else if (f.bsSkinCheckRadioBox2) {
-        if (!isFilled(f.Ledss) || !isFilled(f.gerilim2)) {
-            ClearResults(f);
-            return true;
-        }
-        resistance = ledTypeResistance(f);
-    } else {
+    if (!f.bsSkinCheckRadioBox1 && !f.bsSkinCheckRadioBox2) return true;
+    if (!requiredFieldsFilled(f)) {
+        ClearResults(f);
         return true;
     }
-
-    auto results = resistance ? resultTexts(*resistance) : std::nullopt;
-    if (!results) {
+    const auto resistance = f.bsSkinCheckRadioBox1 ? knownValuesResistance(f) : ledTypeResistance(f);
+    if (!resistance || !writeResults(*resistance, f)) {
         ClearResults(f);
         return false;
     }
-    f.OEdit = std::move(results->OEdit);
-    f.KEdit = std::move(results->KEdit);
-    f.MEdit = std::move(results->MEdit);
-    f.GEdit = std::move(results->GEdit);
-    f.ToEdit = kTolerance;
-    f.MeEdit = std::move(results->MeEdit);
-    f.MiEdit = std::move(results->MiEdit);
-    f.Nedit = std::move(results->Nedit);
-    f.PEdit = std::move(results->PEdit);
     return true;
 }
 
@@ -199,15 +190,16 @@ bool applyMaximum(CalculatorFields& f, double supply, double ledVoltage, std::st
 
 bool check(CalculatorFields& f) {
     if (f.bsSkinCheckRadioBox1) {
-        if (!isFilled(f.LEDI) || !isFilled(f.LEDU) || !isFilled(f.LEDs) || !isFilled(f.Gerilim))
-            f.uyari = kPleaseFill;
+        // The maximum needs only the two voltages, so it replaces the request
+        // for the other fields as soon as those two are there.
+        if (!requiredFieldsFilled(f)) f.uyari = kPleaseFill;
         if (!isFilled(f.LEDU) || !isFilled(f.Gerilim)) return true;
         const auto supply = parseAsDouble(f.Gerilim);
         const auto ledVoltage = parseAsDouble(f.LEDU);
         return supply && ledVoltage && applyMaximum(f, *supply, *ledVoltage, f.LEDs);
     }
     if (f.bsSkinCheckRadioBox2) {
-        if (!isFilled(f.Ledss) || !isFilled(f.gerilim2)) {
+        if (!requiredFieldsFilled(f)) {
             f.uyari = kPleaseFill;
             return true;
         }
@@ -221,15 +213,7 @@ bool check(CalculatorFields& f) {
 }  // namespace
 
 void ClearResults(CalculatorFields& f) {
-    f.MEdit.clear();
-    f.GEdit.clear();
-    f.KEdit.clear();
-    f.OEdit.clear();
-    f.PEdit.clear();
-    f.Nedit.clear();
-    f.MiEdit.clear();
-    f.MeEdit.clear();
-    f.ToEdit.clear();
+    for (auto result : kResults) (f.*result).clear();
 }
 
 // Only running out of memory can throw in here; a tick never lets it out.

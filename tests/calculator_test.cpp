@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -35,14 +37,22 @@ CalculatorFields ledType(std::string type, std::string count, std::string supply
     return f;
 }
 
+// The nine result fields.
+constexpr std::array<std::string CalculatorFields::*, 9> kResults = {
+    &CalculatorFields::OEdit,  &CalculatorFields::KEdit,  &CalculatorFields::MEdit,
+    &CalculatorFields::GEdit,  &CalculatorFields::MeEdit, &CalculatorFields::MiEdit,
+    &CalculatorFields::Nedit,  &CalculatorFields::PEdit,  &CalculatorFields::ToEdit};
+
 void fillResults(CalculatorFields& f) {
-    for (std::string* r : {&f.OEdit, &f.KEdit, &f.MEdit, &f.GEdit, &f.MeEdit, &f.MiEdit, &f.Nedit, &f.PEdit, &f.ToEdit})
-        *r = "old";
+    for (auto result : kResults) f.*result = "old";
 }
 
 bool resultsEmpty(const CalculatorFields& f) {
-    return f.OEdit.empty() && f.KEdit.empty() && f.MEdit.empty() && f.GEdit.empty() && f.MeEdit.empty() &&
-           f.MiEdit.empty() && f.Nedit.empty() && f.PEdit.empty() && f.ToEdit.empty();
+    return std::all_of(kResults.begin(), kResults.end(), [&](auto result) { return (f.*result).empty(); });
+}
+
+bool resultsWritten(const CalculatorFields& f) {
+    return std::none_of(kResults.begin(), kResults.end(), [&](auto result) { return (f.*result).empty(); });
 }
 
 TEST(LedTypes, TableRowsInListOrder) {
@@ -342,7 +352,7 @@ TEST(Ticks, AnyBytesNeverThrowOrLeaveHalfResults) {
                 f.gerilim2 = b;
                 core::checkTick(f);
                 core::calculationTick(f);
-                EXPECT_TRUE(resultsEmpty(f) || f.ToEdit == kTolerance);
+                EXPECT_TRUE(resultsEmpty(f) || resultsWritten(f)) << "mode " << mode;
             }
         }
     }

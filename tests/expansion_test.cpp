@@ -64,12 +64,19 @@ std::string exactExpansion(Extended magnitude, bool& handled) {
 }
 #endif
 
-void expectSameExpansion(Extended magnitude) {
+// Values in the results' range must take the 128-bit path: it is the one
+// the ticks run on, and a path that refused them would go unnoticed here.
+enum class Path { Any, Exact };
+
+void expectSameExpansion(Extended magnitude, Path path = Path::Any) {
     if (!kLibraryReference) return;
     const std::string library = libraryExpansion(magnitude);
 #if LEDCALC_HAS_INT128
     bool handled = false;
     const std::string exact = exactExpansion(magnitude, handled);
+    if (path == Path::Exact) {
+        EXPECT_TRUE(handled) << "not taken by the exact path: " << static_cast<double>(magnitude);
+    }
     if (handled) {
         EXPECT_EQ(exact, library) << static_cast<double>(magnitude);
     }
@@ -126,7 +133,7 @@ TEST(Expansion, TiesRoundToEvenAndCarry) {
         0.5, Extended(3) / 10, 300, Extended(3) / 10000, Extended(2147483647) / 1000, 1e18, 1e19,
         std::ldexp(1.0, -57), std::ldexp(1.0, 60),
     };
-    for (Extended value : cases) expectSameExpansion(value);
+    for (Extended value : cases) expectSameExpansion(value, Path::Exact);
 }
 
 TEST(Expansion, AgreesOnTheResultUnits) {
@@ -135,7 +142,7 @@ TEST(Expansion, AgreesOnTheResultUnits) {
         const double mega = static_cast<double>(static_cast<Extended>(kilo) / 1000);
         const double giga = static_cast<double>(static_cast<Extended>(mega) / 1000);
         for (double unit : {kilo, mega, giga})
-            if (unit != 0) expectSameExpansion(static_cast<Extended>(std::fabs(unit)));
+            if (unit != 0) expectSameExpansion(static_cast<Extended>(std::fabs(unit)), Path::Exact);
     }
 }
 
