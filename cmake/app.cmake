@@ -5,8 +5,8 @@ set(LEDCALC_ROOT ${CMAKE_CURRENT_LIST_DIR}/..)
 find_package(Qt6 REQUIRED COMPONENTS Widgets)
 
 # The resources (preview bitmaps, icon) come from cmake/resources.cmake,
-# which defines the library `ledresources` when present.
-include(${CMAKE_CURRENT_LIST_DIR}/resources.cmake OPTIONAL)
+# which defines the library `ledresources`.
+include(${CMAKE_CURRENT_LIST_DIR}/resources.cmake)
 
 # The window without its program entry: the program and the window tests
 # link the same code.
@@ -45,10 +45,9 @@ if(X11_FOUND)
   set_source_files_properties(${LEDCALC_ROOT}/ui/compositing.cpp PROPERTIES
     COMPILE_DEFINITIONS LEDCALC_HAVE_X11=1)
 endif()
-if(TARGET ledresources)
-  # Qt resources in a static library must be linked whole to register.
-  target_link_libraries(ledwindow PUBLIC ledresources)
-endif()
+# The pictures, the icon and the faces; ledresources hands its compiled
+# resources on to every program that links the window.
+target_link_libraries(ledwindow PUBLIC ledresources)
 
 add_executable(ledcalc ${LEDCALC_ROOT}/Project1.cpp)
 target_link_libraries(ledcalc PRIVATE ledwindow)
