@@ -5,7 +5,7 @@
 // changed. No arithmetic and no number formatting happen here.
 #pragma once
 
-#include <core/calculator.h>
+#include "core/calculator.h"
 
 #include <QProperty>
 #include <QWidget>

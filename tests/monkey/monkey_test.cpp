@@ -19,7 +19,7 @@
 #include "ui/skincombobox.h"
 #include "ui/skinradiobox.h"
 
-#include <core/calculator.h>
+#include "core/calculator.h"
 
 #include <QAction>
 #include <QApplication>
