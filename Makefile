@@ -18,7 +18,7 @@ TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
-.PHONY: all deps deps-test configure build run test test-asan fuzz-smoke leak-check deb package-check ci clean
+.PHONY: all deps deps-test configure build run test test-asan fuzz-smoke leak-check deb package-check clean
 
 all: build
 

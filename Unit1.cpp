@@ -192,9 +192,9 @@ void TLED::createComponents()
     Timer2->setInterval(1);
     bsCompressedStoredSkin1 = new ui::StoredSkin(this);
     bsCompressedStoredSkin1->setObjectName(QStringLiteral("bsCompressedStoredSkin1"));
-    bsSkinData1 = new ui::SkinData(bsCompressedStoredSkin1, this);
+    bsSkinData1 = new ui::SkinData(this);
     bsSkinData1->setObjectName(QStringLiteral("bsSkinData1"));
-    bsBusinessSkinForm1 = new ui::SkinFrame(this, bsSkinData1);
+    bsBusinessSkinForm1 = new ui::SkinFrame(this);
     bsResourceStrData1 = new ui::ResourceStrData(this);
     bsResourceStrData1->setObjectName(QStringLiteral("bsResourceStrData1"));
 
@@ -252,8 +252,10 @@ void TLED::createComponents()
         setWindowIcon(icon);
 }
 
-// The twelve events of the wiring table; the description's stored states
-// (combo item 0, both radio boxes clear) are set before this runs.
+// The window's twelve events: both timers (started here), the two radio
+// boxes' clicks, the six key filters and the LED type list's change. The
+// controls' starting states (list item 0, both radio boxes clear) are set
+// before this runs, so setting them fires no handler.
 void TLED::wireEvents()
 {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
@@ -377,7 +379,8 @@ bool TLED::writeChangedFields(const core::CalculatorFields& before,
         shown_.uyari = after.uyari;  // the label has no change signal
         changed = true;
     }
-    // Timer rule 2: switching on a running timer must not restart it.
+    // Switching on a timer that already runs must not restart it: its next
+    // tick would move half a second on at every check tick.
     if (after.Timer1Enabled != before.Timer1Enabled) {
         changed = true;
         if (after.Timer1Enabled) {

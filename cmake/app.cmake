@@ -46,7 +46,8 @@ if(X11_FOUND)
     COMPILE_DEFINITIONS LEDCALC_HAVE_X11=1)
 endif()
 if(TARGET ledresources)
-  # Qt resources in a static library must be linked whole to register.
+  # ledresources hands on the object files of the compiled resources
+  # (cmake/resources.cmake), which register themselves at start-up.
   target_link_libraries(ledwindow PUBLIC ledresources)
 endif()
 

@@ -200,8 +200,7 @@ QMenu* EditField::createContextMenu()
     const bool clipboardText = clip && clip->hasText() && !clip->text().isEmpty();
 
     auto add = [&](const char* key, bool enabled, auto slot) {
-        QAction* action = menu->addAction(SkinData::defaultText(QString::fromLatin1(key)));
-        action->setObjectName(QString::fromLatin1(key));
+        QAction* action = addMenuItem(menu, key);
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, slot);
         return action;
@@ -230,8 +229,8 @@ void EditField::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     const QRect outer = rect().adjusted(0, 0, -1, -1);
-    // Not linked to the skin: the system's button-shadow and button-face
-    // colours, as the plain bsSkinEdit draws them.
+    // The fields are not skinned: a plain two-line sunken frame in the
+    // system's button-shadow and button-face greys, the same in every mode.
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(outer);
     painter.setPen(QColor(240, 240, 240));

@@ -41,7 +41,7 @@ inline Qt::Key keyOf(QChar ch)
 // (QTest::keyClicks aborts on non-ASCII characters).
 inline void typeChar(QWidget* widget, QChar ch)
 {
-    const QString text = ch == QChar(8) ? QString(QChar(8)) : QString(ch);
+    const QString text(ch);
     QTest::sendKeyEvent(QTest::Press, widget, keyOf(ch), text, Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, widget, keyOf(ch), text, Qt::NoModifier);
 }
