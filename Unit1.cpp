@@ -17,8 +17,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <exception>
-
 TLED* LED = nullptr;
 
 namespace {
@@ -342,22 +340,9 @@ void TLED::armCheckTimer()
 core::CalculatorFields TLED::readFields() const
 {
     core::CalculatorFields f;
-    f.LEDI = toCore(LEDI->text());
-    f.LEDU = toCore(LEDU->text());
-    f.LEDs = toCore(LEDs->text());
-    f.Gerilim = toCore(Gerilim->text());
+    for (const auto& [member, field] : editFieldBindings())
+        f.*member = toCore(field->text());
     f.LEdtip = toCore(LEdtip->currentText());
-    f.Ledss = toCore(Ledss->text());
-    f.gerilim2 = toCore(gerilim2->text());
-    f.OEdit = toCore(OEdit->text());
-    f.KEdit = toCore(KEdit->text());
-    f.MEdit = toCore(MEdit->text());
-    f.GEdit = toCore(GEdit->text());
-    f.MeEdit = toCore(MeEdit->text());
-    f.MiEdit = toCore(MiEdit->text());
-    f.Nedit = toCore(Nedit->text());
-    f.PEdit = toCore(PEdit->text());
-    f.ToEdit = toCore(ToEdit->text());
     f.uyari = toCore(uyari->text());
     f.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
     f.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
@@ -393,7 +378,7 @@ bool TLED::writeChangedFields(const core::CalculatorFields& before,
     return changed;
 }
 
-bool TLED::runTick(bool (*tick)(core::CalculatorFields&))
+bool TLED::runTick(bool (*tick)(core::CalculatorFields&)) noexcept
 {
     // The texts come from the mirror, which the controls' change signals
     // keep equal to what they show; converting all seventeen texts at every
@@ -403,12 +388,12 @@ bool TLED::runTick(bool (*tick)(core::CalculatorFields&))
     shown_.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
     shown_.Timer1Enabled = Timer1->isActive();
     ticked_ = shown_;  // assigning into the same strings allocates nothing
-    // A failing tick has already cleared what the core clears;
-    // it is not reported and the timers go on.
-    try {
-        tick(ticked_);
-    } catch (const std::exception&) {
-    }
+    // A failing tick has already cleared what the core clears and says so
+    // only by its result, which the window does not report: the timers go
+    // on. The ticks catch their own failures; should memory run out all the
+    // same, noexcept ends the program here rather than unwinding through
+    // the event loop.
+    tick(ticked_);
     return writeChangedFields(shown_, ticked_);
 }
 

@@ -126,7 +126,7 @@ private:
     void mirrorControls();
     void armCheckTimer();
     void switchMode(bool ledTypeMode);
-    bool runTick(bool (*tick)(core::CalculatorFields&));
+    bool runTick(bool (*tick)(core::CalculatorFields&)) noexcept;
     bool writeChangedFields(const core::CalculatorFields& before,
                             const core::CalculatorFields& after);
     void showOhmAdvice();

@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -51,19 +50,6 @@ void triggerMenuItem(ui::EditField* field, const char* key)
     QAction* action = menuAction(menu.get(), key);
     QVERIFY(action && action->isEnabled());
     action->trigger();
-}
-
-void dropText(QWidget* field, const QString& text)
-{
-    QMimeData mime;
-    mime.setText(text);
-    const QPointF at(field->width() - 4, field->height() / 2);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &drop);
 }
 
 }  // namespace
@@ -453,7 +439,7 @@ void WindowInputTest::drop()
     QFETCH(QString, expected);
     ui::EditField* edit = field(name);
     edit->setText(start);
-    dropText(edit, dropped);
+    dropText(edit, dropped, QPointF(edit->width() - 4, edit->height() / 2));
     QCOMPARE(edit->text(), expected);
 }
 
