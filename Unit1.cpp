@@ -95,18 +95,30 @@ TLED::~TLED()
         LED = nullptr;
 }
 
+// The window's components, step by step. Within one parent a later control
+// stacks above an earlier one, and the layout tests check that order: each
+// step keeps its order of creation.
 void TLED::createComponents()
 {
-    using ui::EditField;
-    using ui::StdLabel;
-
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
     client_->setGeometry(ui::SkinFrame::kLeft, ui::SkinFrame::kTop, kClientWidth, kClientHeight);
     client_->setAutoFillBackground(true);
-    QWidget* c = client_;
+    createInputs();
+    createResults();
+    createNonVisualComponents();
+    setTabOrderAndNames();
+    setValidators();
+    setProgramIcon();
+}
 
-    // Controls on the window, in creation order.
+// The client area's labels, the preview, the two radio boxes and the inputs
+// of both modes.
+void TLED::createInputs()
+{
+    using ui::EditField;
+    using ui::StdLabel;
+    QWidget* c = client_;
     label1 = new StdLabel("label1", c, {72, 44, 134, 13}, "Ledin Akım Şiddeti      :");
     Label2 = new StdLabel("Label2", c, {72, 62, 132, 13}, "Ledin Çalışma Gerilimi :");
     Label3 = new StdLabel("Label3", c, {72, 97, 133, 13}, "Seri Bağlı Led Sayısı   :");
@@ -141,8 +153,14 @@ void TLED::createComponents()
     LEdtip->setCurrentIndex(0);
     Ledss = new EditField("Ledss", c, {207, 175, 106, 18});
     gerilim2 = new EditField("gerilim2", c, {207, 193, 82, 18});
+}
 
-    bsSkinGroupBox2 = new ui::SkinGroupBox("bsSkinGroupBox2", c, {328, 8, 209, 202},
+// The result group: its red unit labels and the nine result fields.
+void TLED::createResults()
+{
+    using ui::EditField;
+    using ui::StdLabel;
+    bsSkinGroupBox2 = new ui::SkinGroupBox("bsSkinGroupBox2", client_, {328, 8, 209, 202},
                                            "Direnç Değerleri");
     QWidget* g = bsSkinGroupBox2;
     bsSkinStdLabel11 = new StdLabel("bsSkinStdLabel11", g, {7, 29, 60, 13}, "GigaOhm :");
@@ -178,8 +196,12 @@ void TLED::createComponents()
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
     }
+}
 
-    // Non-visual components.
+// The timers and the skin components, and the skin's colours for the
+// client area and the skinned controls.
+void TLED::createNonVisualComponents()
+{
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -200,7 +222,12 @@ void TLED::createComponents()
     const QPalette skinPalette = bsSkinData1->palette();
     client_->setPalette(skinPalette);
     client_->raise();
+}
 
+// The keyboard's way through the window, and what a screen reader says for
+// each field.
+void TLED::setTabOrderAndNames()
+{
     // The window's tab order; disabled controls are skipped by Qt itself.
     setTabOrder(bsSkinCheckRadioBox1, LEDI);
     setTabOrder(LEDI, LEDU);
@@ -231,15 +258,22 @@ void TLED::createComponents()
     // The warning line keeps no accessible name of its own: a label without
     // one is read by its text, and a screen reader hears every new warning.
     bsSkinStdLabel5->setBuddy(uyari);
+}
 
-    // Pasted or dropped text: the whole text must stay what the key
-    // filters admit.
+// Pasted or dropped text: the whole text must stay what the key filters
+// admit.
+void TLED::setValidators()
+{
+    using ui::EditField;
     for (EditField* field : {LEDI, LEDU, Gerilim, gerilim2})
         field->setValidator(new ui::NumberTextValidator(true, field));
     for (EditField* field : {LEDs, Ledss})
         field->setValidator(new ui::NumberTextValidator(false, field));
+}
 
-    // The program icon (MAINICON).
+// The program icon (MAINICON), at each size the resources hold.
+void TLED::setProgramIcon()
+{
     QIcon icon;
     for (int size : {16, 24, 32, 48}) {
         const QString path = QStringLiteral(":/icon/ledcalc-%1.png").arg(size);

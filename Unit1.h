@@ -120,6 +120,12 @@ protected:
 
 private:
     void createComponents();
+    void createInputs();
+    void createResults();
+    void createNonVisualComponents();
+    void setTabOrderAndNames();
+    void setValidators();
+    void setProgramIcon();
     void wireEvents();
     using EditFieldBinding = std::pair<std::string core::CalculatorFields::*, ui::EditField*>;
     std::array<EditFieldBinding, 15> editFieldBindings() const;
