@@ -197,41 +197,33 @@ void WindowInputTest::filterHandlers_data()
     QTest::addColumn<QChar>("key");
     QTest::addColumn<QChar>("result");
     const QChar null, bs(8), comma(u',');
-    const std::pair<const char*, KeyPressHandler> real[] = {
-        {"LEDI", &TLED::LEDIKeyPress},
-        {"LEDU", &TLED::LEDUKeyPress},
-        {"Gerilim", &TLED::GerilimKeyPress},
-        {"gerilim2", &TLED::gerilim2KeyPress},
+    // The four real-valued fields take one comma ("." typed becomes it);
+    // the two counts take digits only.
+    const struct {
+        const char* name;
+        KeyPressHandler handler;
+        bool real;
+    } fields[] = {
+        {"LEDI", &TLED::LEDIKeyPress, true},         {"LEDU", &TLED::LEDUKeyPress, true},
+        {"Gerilim", &TLED::GerilimKeyPress, true},   {"gerilim2", &TLED::gerilim2KeyPress, true},
+        {"LEDs", &TLED::LEDsKeyPress, false},        {"Ledss", &TLED::LedssKeyPress, false},
     };
-    for (const auto& [name, handler] : real) {
-        auto row = [&](const char* what) -> QTestData& {
+    for (const auto& [name, handler, real] : fields) {
+        auto row = [&, name = name, handler = handler](const char* what) -> QTestData& {
             return QTest::addRow("%s %s", name, what) << name << handler;
         };
         row("5") << "" << QChar(u'5') << QChar(u'5');
-        row("comma") << "1" << comma << comma;
-        row("comma again") << "1,5" << comma << null;
-        row("full stop") << "1" << QChar(u'.') << comma;
-        row("full stop after comma") << "1,5" << QChar(u'.') << null;
+        row("comma") << "1" << comma << (real ? comma : null);
+        row("full stop") << "1" << QChar(u'.') << (real ? comma : null);
         row("backspace") << "" << bs << bs;
         row("tab") << "1" << QChar(9) << null;
+        row("x") << "1" << QChar(u'x') << null;
+        if (!real)
+            continue;
+        row("comma again") << "1,5" << comma << null;
+        row("full stop after comma") << "1,5" << QChar(u'.') << null;
         row("enter") << "1" << QChar(13) << null;
         row("ctrl-v") << "1" << QChar(22) << null;
-        row("x") << "1" << QChar(u'x') << null;
-    }
-    const std::pair<const char*, KeyPressHandler> count[] = {
-        {"LEDs", &TLED::LEDsKeyPress},
-        {"Ledss", &TLED::LedssKeyPress},
-    };
-    for (const auto& [name, handler] : count) {
-        auto row = [&](const char* what) -> QTestData& {
-            return QTest::addRow("%s %s", name, what) << name << handler;
-        };
-        row("5") << "" << QChar(u'5') << QChar(u'5');
-        row("comma") << "1" << comma << null;
-        row("full stop") << "1" << QChar(u'.') << null;
-        row("backspace") << "" << bs << bs;
-        row("tab") << "1" << QChar(9) << null;
-        row("x") << "1" << QChar(u'x') << null;
     }
 }
 
