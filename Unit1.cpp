@@ -398,8 +398,8 @@ bool TLED::writeChangedFields(const core::CalculatorFields& before,
         shown_.uyari = after.uyari;  // the label has no change signal
         changed = true;
     }
-    // Switching on a timer that already runs must not restart it: its next
-    // tick would move half a second on at every check tick.
+    // QTimer::start() on a running timer restarts its interval; the results
+    // keep their half-second cadence, so a running Timer1 is left alone.
     if (after.Timer1Enabled != before.Timer1Enabled) {
         changed = true;
         if (after.Timer1Enabled) {

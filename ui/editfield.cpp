@@ -229,8 +229,9 @@ void EditField::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     const QRect outer = rect().adjusted(0, 0, -1, -1);
-    // The fields are not skinned: a plain two-line sunken frame in the
-    // system's button-shadow and button-face greys, the same in every mode.
+    // The fields are not drawn with the skin: a plain two-line frame, the
+    // outer line in the system's button-shadow grey and the inner one in
+    // its button-face grey, enabled or not.
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(outer);
     painter.setPen(QColor(240, 240, 240));

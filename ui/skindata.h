@@ -65,8 +65,8 @@ public:
     static QString defaultText(const QString& key);
 };
 
-// `bsResourceStrData1`: a text table of its own; the window does not link
-// it to the skin data, so none of its texts is used (SkinData's are).
+// `bsResourceStrData1`: the window's text-table component. It holds no
+// texts; the skinned parts take theirs from SkinData::defaultText.
 class ResourceStrData : public QObject {
     Q_OBJECT
 public:

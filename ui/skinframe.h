@@ -1,9 +1,10 @@
 // `bsBusinessSkinForm1`: the skinned frame of the window.
-// Draws, in the colours of `skin::`, the yellow Energy_Yellow frame around the client area
-// (13 px left, right and bottom, 33 px top, curved top corners, a dark strip
-// along the bottom), the caption in a dark plate at the top centre, and the
-// three round caption buttons; dragging the caption moves the window; the
-// system menu offers "Mi&nimize" and "&Close" (Alt+F4).
+// Draws, in the colours of `skin::`, the yellow Energy_Yellow frame around
+// the client area (13 px left, right and bottom, 33 px top, curved top
+// corners, a dark strip along the bottom), the caption in a dark plate at
+// the top centre, and the three round caption buttons; dragging the
+// caption moves the window; the system menu offers "Mi&nimize" and "&Close"
+// (Alt+F4).
 #pragma once
 
 #include <QAbstractButton>
