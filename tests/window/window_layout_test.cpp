@@ -519,6 +519,9 @@ void WindowLayoutTest::accessibleNames()
         {window->OEdit, "Ohm"},                   {window->PEdit, "PikoOhm"},
         {window->Nedit, "NanoOhm"},               {window->MiEdit, "MikroOhm"},
         {window->MeEdit, "MiliOhm"},              {window->ToEdit, "Tolerans ±"},
+        {window->bsBusinessSkinForm1->systemMenuButton(), "System menu"},
+        {window->bsBusinessSkinForm1->minimizeButton(), "Minimize"},
+        {window->bsBusinessSkinForm1->closeButton(), "Close"},
     };
     for (const auto& [widget, name] : names) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);
