@@ -16,9 +16,9 @@ int main(int, char** argv)
     // The window's faces come with the program, whatever fonts the machine has.
     ui::registerFonts();
 
-    // "Main window on the taskbar": a Qt top-level window without an owner
-    // is an application window with its own taskbar button; there is no
-    // hidden application window to turn off.
+    // The window has a taskbar button of its own: a Qt top-level window
+    // without an owner is an application window and gets one, and no
+    // hidden application window stands in front of it.
     LED = new TLED;  // creates every component, then runs FormCreate
     LED->setAttribute(Qt::WA_DeleteOnClose);
     LED->show();

@@ -17,8 +17,6 @@
 #include <QScreen>
 #include <QTimer>
 
-#include <exception>
-
 TLED* LED = nullptr;
 
 namespace {
@@ -97,18 +95,30 @@ TLED::~TLED()
         LED = nullptr;
 }
 
+// The window's components, step by step. Within one parent a later control
+// stacks above an earlier one, and the layout tests check that order: each
+// step keeps its order of creation.
 void TLED::createComponents()
 {
-    using ui::EditField;
-    using ui::StdLabel;
-
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
     client_->setGeometry(ui::SkinFrame::kLeft, ui::SkinFrame::kTop, kClientWidth, kClientHeight);
     client_->setAutoFillBackground(true);
-    QWidget* c = client_;
+    createInputs();
+    createResults();
+    createNonVisualComponents();
+    setTabOrderAndNames();
+    setValidators();
+    setProgramIcon();
+}
 
-    // Controls on the window, in creation order.
+// The client area's labels, the preview, the two radio boxes and the inputs
+// of both modes.
+void TLED::createInputs()
+{
+    using ui::EditField;
+    using ui::StdLabel;
+    QWidget* c = client_;
     label1 = new StdLabel("label1", c, {72, 44, 134, 13}, "Ledin Akım Şiddeti      :");
     Label2 = new StdLabel("Label2", c, {72, 62, 132, 13}, "Ledin Çalışma Gerilimi :");
     Label3 = new StdLabel("Label3", c, {72, 97, 133, 13}, "Seri Bağlı Led Sayısı   :");
@@ -143,8 +153,14 @@ void TLED::createComponents()
     LEdtip->setCurrentIndex(0);
     Ledss = new EditField("Ledss", c, {207, 175, 106, 18});
     gerilim2 = new EditField("gerilim2", c, {207, 193, 82, 18});
+}
 
-    bsSkinGroupBox2 = new ui::SkinGroupBox("bsSkinGroupBox2", c, {328, 8, 209, 202},
+// The result group: its red unit labels and the nine result fields.
+void TLED::createResults()
+{
+    using ui::EditField;
+    using ui::StdLabel;
+    bsSkinGroupBox2 = new ui::SkinGroupBox("bsSkinGroupBox2", client_, {328, 8, 209, 202},
                                            "Direnç Değerleri");
     QWidget* g = bsSkinGroupBox2;
     bsSkinStdLabel11 = new StdLabel("bsSkinStdLabel11", g, {7, 29, 60, 13}, "GigaOhm :");
@@ -180,8 +196,12 @@ void TLED::createComponents()
         field->setReadOnly(true);
         field->setFocusPolicy(Qt::ClickFocus);
     }
+}
 
-    // Non-visual components.
+// The timers and the skin components, and the skin's colours for the
+// client area and the skinned controls.
+void TLED::createNonVisualComponents()
+{
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -192,9 +212,9 @@ void TLED::createComponents()
     Timer2->setInterval(1);
     bsCompressedStoredSkin1 = new ui::StoredSkin(this);
     bsCompressedStoredSkin1->setObjectName(QStringLiteral("bsCompressedStoredSkin1"));
-    bsSkinData1 = new ui::SkinData(bsCompressedStoredSkin1, this);
+    bsSkinData1 = new ui::SkinData(this);
     bsSkinData1->setObjectName(QStringLiteral("bsSkinData1"));
-    bsBusinessSkinForm1 = new ui::SkinFrame(this, bsSkinData1);
+    bsBusinessSkinForm1 = new ui::SkinFrame(this);
     bsResourceStrData1 = new ui::ResourceStrData(this);
     bsResourceStrData1->setObjectName(QStringLiteral("bsResourceStrData1"));
 
@@ -202,7 +222,12 @@ void TLED::createComponents()
     const QPalette skinPalette = bsSkinData1->palette();
     client_->setPalette(skinPalette);
     client_->raise();
+}
 
+// The keyboard's way through the window, and what a screen reader says for
+// each field.
+void TLED::setTabOrderAndNames()
+{
     // The window's tab order; disabled controls are skipped by Qt itself.
     setTabOrder(bsSkinCheckRadioBox1, LEDI);
     setTabOrder(LEDI, LEDU);
@@ -233,15 +258,22 @@ void TLED::createComponents()
     // The warning line keeps no accessible name of its own: a label without
     // one is read by its text, and a screen reader hears every new warning.
     bsSkinStdLabel5->setBuddy(uyari);
+}
 
-    // Pasted or dropped text: the whole text must stay what the key
-    // filters admit.
+// Pasted or dropped text: the whole text must stay what the key filters
+// admit.
+void TLED::setValidators()
+{
+    using ui::EditField;
     for (EditField* field : {LEDI, LEDU, Gerilim, gerilim2})
         field->setValidator(new ui::NumberTextValidator(true, field));
     for (EditField* field : {LEDs, Ledss})
         field->setValidator(new ui::NumberTextValidator(false, field));
+}
 
-    // The program icon (MAINICON).
+// The program icon (MAINICON), at each size the resources hold.
+void TLED::setProgramIcon()
+{
     QIcon icon;
     for (int size : {16, 24, 32, 48}) {
         const QString path = QStringLiteral(":/icon/ledcalc-%1.png").arg(size);
@@ -252,8 +284,10 @@ void TLED::createComponents()
         setWindowIcon(icon);
 }
 
-// The twelve events of the wiring table; the description's stored states
-// (combo item 0, both radio boxes clear) are set before this runs.
+// The window's twelve events: both timers (started here), the two radio
+// boxes' clicks, the six key filters and the LED type list's change. The
+// controls' starting states (list item 0, both radio boxes clear) are set
+// before this runs, so setting them fires no handler.
 void TLED::wireEvents()
 {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
@@ -340,22 +374,9 @@ void TLED::armCheckTimer()
 core::CalculatorFields TLED::readFields() const
 {
     core::CalculatorFields f;
-    f.LEDI = toCore(LEDI->text());
-    f.LEDU = toCore(LEDU->text());
-    f.LEDs = toCore(LEDs->text());
-    f.Gerilim = toCore(Gerilim->text());
+    for (const auto& [member, field] : editFieldBindings())
+        f.*member = toCore(field->text());
     f.LEdtip = toCore(LEdtip->currentText());
-    f.Ledss = toCore(Ledss->text());
-    f.gerilim2 = toCore(gerilim2->text());
-    f.OEdit = toCore(OEdit->text());
-    f.KEdit = toCore(KEdit->text());
-    f.MEdit = toCore(MEdit->text());
-    f.GEdit = toCore(GEdit->text());
-    f.MeEdit = toCore(MeEdit->text());
-    f.MiEdit = toCore(MiEdit->text());
-    f.Nedit = toCore(Nedit->text());
-    f.PEdit = toCore(PEdit->text());
-    f.ToEdit = toCore(ToEdit->text());
     f.uyari = toCore(uyari->text());
     f.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
     f.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
@@ -377,7 +398,8 @@ bool TLED::writeChangedFields(const core::CalculatorFields& before,
         shown_.uyari = after.uyari;  // the label has no change signal
         changed = true;
     }
-    // Timer rule 2: switching on a running timer must not restart it.
+    // QTimer::start() on a running timer restarts its interval; the results
+    // keep their half-second cadence, so a running Timer1 is left alone.
     if (after.Timer1Enabled != before.Timer1Enabled) {
         changed = true;
         if (after.Timer1Enabled) {
@@ -390,7 +412,7 @@ bool TLED::writeChangedFields(const core::CalculatorFields& before,
     return changed;
 }
 
-bool TLED::runTick(bool (*tick)(core::CalculatorFields&))
+bool TLED::runTick(bool (*tick)(core::CalculatorFields&)) noexcept
 {
     // The texts come from the mirror, which the controls' change signals
     // keep equal to what they show; converting all seventeen texts at every
@@ -400,12 +422,12 @@ bool TLED::runTick(bool (*tick)(core::CalculatorFields&))
     shown_.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
     shown_.Timer1Enabled = Timer1->isActive();
     ticked_ = shown_;  // assigning into the same strings allocates nothing
-    // A failing tick has already cleared what the core clears;
-    // it is not reported and the timers go on.
-    try {
-        tick(ticked_);
-    } catch (const std::exception&) {
-    }
+    // A failing tick has already cleared what the core clears and says so
+    // only by its result, which the window does not report: the timers go
+    // on. The core's ticks never throw; should memory run out in the copies
+    // and writes around them, noexcept ends the program here rather than
+    // unwinding through the event loop, which Qt does not support.
+    tick(ticked_);
     return writeChangedFields(shown_, ticked_);
 }
 

@@ -37,7 +37,9 @@ public:
     explicit TLED(QWidget* parent = nullptr);
     ~TLED() override;
 
-    // The components of the window description, in their creation order.
+    // The window's components: its controls, both timers and the skin
+    // components. Their names are fixed (README: "Fixed names"); the
+    // result and input fields are those of core::CalculatorFields.
     ui::SkinGroupBox* bsSkinGroupBox1;
     ui::ImageBox* Image1;
     ui::SkinRadioBox* bsSkinCheckRadioBox2;
@@ -89,7 +91,8 @@ public:
     ui::ResourceStrData* bsResourceStrData1;
     ui::StdLabel* ad;
 
-    // The event handlers the window description wires up.
+    // The event handlers, named after their control and event; wireEvents
+    // connects them.
     void FormCreate(QObject* Sender);
     void Timer1Timer(QObject* Sender);
     void Timer2Timer(QObject* Sender);
@@ -117,13 +120,19 @@ protected:
 
 private:
     void createComponents();
+    void createInputs();
+    void createResults();
+    void createNonVisualComponents();
+    void setTabOrderAndNames();
+    void setValidators();
+    void setProgramIcon();
     void wireEvents();
     using EditFieldBinding = std::pair<std::string core::CalculatorFields::*, ui::EditField*>;
     std::array<EditFieldBinding, 15> editFieldBindings() const;
     void mirrorControls();
     void armCheckTimer();
     void switchMode(bool ledTypeMode);
-    bool runTick(bool (*tick)(core::CalculatorFields&));
+    bool runTick(bool (*tick)(core::CalculatorFields&)) noexcept;
     bool writeChangedFields(const core::CalculatorFields& before,
                             const core::CalculatorFields& after);
     void showOhmAdvice();

@@ -45,8 +45,8 @@ if(X11_FOUND)
   set_source_files_properties(${LEDCALC_ROOT}/ui/compositing.cpp PROPERTIES
     COMPILE_DEFINITIONS LEDCALC_HAVE_X11=1)
 endif()
-# The pictures, the icon and the faces; ledresources hands its compiled
-# resources on to every program that links the window.
+# ledresources hands on the object files of the compiled resources
+# (cmake/resources.cmake), which register themselves at start-up.
 target_link_libraries(ledwindow PUBLIC ledresources)
 
 add_executable(ledcalc ${LEDCALC_ROOT}/Project1.cpp)

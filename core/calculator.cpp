@@ -157,8 +157,14 @@ std::int32_t roundDownToInt32(Extended value) {
     return static_cast<std::int32_t>(bits.negative ? -whole - (fraction ? 1 : 0) : whole);
 }
 
-void rejectValues(CalculatorFields& f) {
-    f.uyari = kInvalidValues;
+// Runs where the check has already failed, so it must not fail itself:
+// only the warning text can need memory, and without it the line is empty.
+void rejectValues(CalculatorFields& f) noexcept {
+    try {
+        f.uyari = kInvalidValues;
+    } catch (...) {
+        f.uyari.clear();
+    }
     f.Timer1Enabled = false;
     ClearResults(f);
 }

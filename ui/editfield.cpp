@@ -200,8 +200,7 @@ QMenu* EditField::createContextMenu()
     const bool clipboardText = clip && clip->hasText() && !clip->text().isEmpty();
 
     auto add = [&](const char* key, bool enabled, auto slot) {
-        QAction* action = menu->addAction(SkinData::defaultText(QString::fromLatin1(key)));
-        action->setObjectName(QString::fromLatin1(key));
+        QAction* action = addMenuItem(menu, key);
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, slot);
         return action;
@@ -230,8 +229,9 @@ void EditField::paintEvent(QPaintEvent* event)
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     const QRect outer = rect().adjusted(0, 0, -1, -1);
-    // Not linked to the skin: the system's button-shadow and button-face
-    // colours, as the plain bsSkinEdit draws them.
+    // The fields are not drawn with the skin: a plain two-line frame, the
+    // outer line in the system's button-shadow grey and the inner one in
+    // its button-face grey, enabled or not.
     painter.setPen(QColor(160, 160, 160));
     painter.drawRect(outer);
     painter.setPen(QColor(240, 240, 240));

@@ -22,7 +22,6 @@ class NumberTextValidator : public QValidator {
 public:
     NumberTextValidator(bool commaAllowed, QObject* parent);
     State validate(QString& input, int& pos) const override;
-    bool commaAllowed() const { return commaAllowed_; }
     // A pasted or dropped text as the field takes it, before the whole
     // text is checked: without leading and trailing blanks (a copied number
     // often ends in a line break), and with "." as "," where a comma is

@@ -18,8 +18,6 @@ public:
     // leaves the box empty.
     void setPicture(const QImage& picture);
     const QImage& picture() const { return picture_; }
-    // The picture as drawn: with its transparent colour masked out.
-    const QPixmap& drawnPixmap() const { return pixmap_; }
     // Where the picture is drawn, in the box's coordinates.
     QRect pictureRect() const;
 

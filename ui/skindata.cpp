@@ -10,23 +10,29 @@ namespace ui {
 void applyMenuSkin(QMenu* menu)
 {
     menu->setFont(skinFont());
-    menu->setStyleSheet(QStringLiteral(
-        "QMenu { background-color: rgb(192,192,192); border: 1px solid rgb(40,40,40);"
-        " padding: 2px; }"
-        "QMenu::item { color: black; background-color: transparent;"
-        " padding: 3px 22px 3px 22px; }"
-        "QMenu::item:selected { background-color: rgb(255,212,37); color: black; }"
-        "QMenu::item:disabled { color: rgb(128,128,128); }"
-        "QMenu::separator { height: 1px; background-color: rgb(135,135,135);"
-        " margin: 3px 4px; }"));
+    menu->setStyleSheet(
+        QStringLiteral("QMenu { background-color: %1; border: 1px solid %2; padding: 2px; }"
+                       "QMenu::item { color: %3; background-color: transparent;"
+                       " padding: 3px 22px 3px 22px; }"
+                       "QMenu::item:selected { background-color: %4; color: %5; }"
+                       "QMenu::item:disabled { color: %6; }"
+                       "QMenu::separator { height: 1px; background-color: %7; margin: 3px 4px; }")
+            .arg(skin::kFace.name(), skin::kDark.name(), skin::kFaceText.name(),
+                 skin::kHighlight.name(), skin::kHighlightText.name(),
+                 skin::kDisabledText.name(), skin::kButtonShadow.name()));
+}
+
+QAction* addMenuItem(QMenu* menu, const char* key)
+{
+    const QString name = QString::fromLatin1(key);
+    QAction* action = menu->addAction(SkinData::defaultText(name));
+    action->setObjectName(name);
+    return action;
 }
 
 StoredSkin::StoredSkin(QObject* parent) : QObject(parent) {}
 
-SkinData::SkinData(StoredSkin* storedSkin, QObject* parent)
-    : QObject(parent), storedSkin_(storedSkin)
-{
-}
+SkinData::SkinData(QObject* parent) : QObject(parent) {}
 
 QPalette SkinData::palette() const
 {
@@ -56,16 +62,9 @@ QString SkinData::defaultText(const QString& key)
 {
     static const QHash<QString, QString> texts = {
         {QStringLiteral("MI_MINCAPTION"), QStringLiteral("Mi&nimize")},
-        {QStringLiteral("MI_MAXCAPTION"), QStringLiteral("Ma&ximize")},
         {QStringLiteral("MI_CLOSECAPTION"), QStringLiteral("&Close")},
-        {QStringLiteral("MI_RESTORECAPTION"), QStringLiteral("&Restore")},
-        {QStringLiteral("MI_MINTOTRAYCAPTION"), QStringLiteral("Minimize to &Tray")},
-        {QStringLiteral("MI_ROLLUPCAPTION"), QStringLiteral("Ro&llUp")},
         {QStringLiteral("MINBUTTON_HINT"), QStringLiteral("Minimize")},
-        {QStringLiteral("MAXBUTTON_HINT"), QStringLiteral("Maximize")},
         {QStringLiteral("CLOSEBUTTON_HINT"), QStringLiteral("Close")},
-        {QStringLiteral("TRAYBUTTON_HINT"), QStringLiteral("Minimize to Tray")},
-        {QStringLiteral("ROLLUPBUTTON_HINT"), QStringLiteral("Roll Up")},
         {QStringLiteral("MENUBUTTON_HINT"), QStringLiteral("System menu")},
         {QStringLiteral("EDIT_UNDO"), QStringLiteral("Undo")},
         {QStringLiteral("EDIT_CUT"), QStringLiteral("Cut")},

@@ -1,5 +1,6 @@
-// The skin components of the window: the colour
-// scheme of "Energy_Yellow.skn" and the pack's built-in texts.
+// The skin components of the window: the colour scheme of
+// "Energy_Yellow.skn" and the English texts of the skinned parts (caption
+// buttons, system menu, the edit fields' context menu).
 //
 // The skin is drawn by the program itself; the stored skin's container
 // format is not read. These objects carry what the drawing needs.
@@ -10,6 +11,7 @@
 #include <QPalette>
 #include <QString>
 
+class QAction;
 class QMenu;
 
 namespace ui {
@@ -37,35 +39,34 @@ inline const QColor kCaptionInactive{128, 128, 128};
 // Gives a menu the skin's menu look: items in the skin font, black, the
 // item under the mouse on the skin's yellow, disabled items grey 128.
 void applyMenuSkin(QMenu* menu);
+// Adds the item of text key `key` (SkinData::defaultText) to `menu`; the
+// item is named after its key, so that it can be found whatever its text.
+QAction* addMenuItem(QMenu* menu, const char* key);
 
-// `bsCompressedStoredSkin1`: names the stored skin.
+// `bsCompressedStoredSkin1`: the stored skin "Energy_Yellow.skn", whose
+// colours are those of `skin::` above.
 class StoredSkin : public QObject {
     Q_OBJECT
 public:
     explicit StoredSkin(QObject* parent);
-    QString compressedFileName() const { return QStringLiteral("Energy_Yellow.skn"); }
 };
 
 // `bsSkinData1`: the skin in use; gives the palette of the skinned parts.
 class SkinData : public QObject {
     Q_OBJECT
 public:
-    SkinData(StoredSkin* storedSkin, QObject* parent);
-    StoredSkin* compressedStoredSkin() const { return storedSkin_; }
-    bool skinnableForm() const { return true; }
-    bool enableSkinEffects() const { return true; }
+    explicit SkinData(QObject* parent);
     // Face, window, highlight and button colours of the skin.
     QPalette palette() const;
-    // The built-in English default of one of the pack's text keys
-    // (MI_MINCAPTION, EDIT_UNDO, ...); empty for an unknown key.
+    // The English text of one of the skinned parts, by key: the caption
+    // buttons' names (MENUBUTTON_HINT, ...), the system menu's items
+    // (MI_MINCAPTION, MI_CLOSECAPTION) and the edit fields' context menu
+    // (EDIT_UNDO, ...); empty for an unknown key.
     static QString defaultText(const QString& key);
-
-private:
-    StoredSkin* storedSkin_;
 };
 
-// `bsResourceStrData1`: the pack's text table; not linked to the skin data,
-// so none of its texts is used (the defaults of SkinData are).
+// `bsResourceStrData1`: the window's text-table component. It holds no
+// texts; the skinned parts take theirs from SkinData::defaultText.
 class ResourceStrData : public QObject {
     Q_OBJECT
 public:

@@ -39,9 +39,9 @@ CaptionButton::CaptionButton(Kind kind, QWidget* parent)
         update();
     });
     static const char* const names[] = {"systemMenuButton", "minimizeButton", "closeButton"};
-    static const char* const accessible[] = {"System menu", "Minimize", "Close"};
+    static const char* const hints[] = {"MENUBUTTON_HINT", "MINBUTTON_HINT", "CLOSEBUTTON_HINT"};
     setObjectName(QString::fromLatin1(names[int(kind)]));
-    setAccessibleName(QString::fromLatin1(accessible[int(kind)]));
+    setAccessibleName(SkinData::defaultText(QString::fromLatin1(hints[int(kind)])));
 }
 
 void CaptionButton::fadeTo(qreal target)
@@ -146,10 +146,9 @@ void CaptionButton::paintEvent(QPaintEvent*)
 
 // ------------------------------------------------------------------ frame
 
-SkinFrame::SkinFrame(QWidget* window, SkinData* skinData)
+SkinFrame::SkinFrame(QWidget* window)
     : QWidget(window),
       window_(window),
-      skinData_(skinData),
       menuButton_(new CaptionButton(CaptionButton::Kind::SystemMenu, this)),
       minButton_(new CaptionButton(CaptionButton::Kind::Minimize, this)),
       closeButton_(new CaptionButton(CaptionButton::Kind::Close, this)),
@@ -168,10 +167,8 @@ SkinFrame::SkinFrame(QWidget* window, SkinData* skinData)
 
     systemMenu_->setObjectName(QStringLiteral("systemMenu"));
     applyMenuSkin(systemMenu_);
-    QAction* minimize = systemMenu_->addAction(SkinData::defaultText(QStringLiteral("MI_MINCAPTION")));
-    minimize->setObjectName(QStringLiteral("MI_MINCAPTION"));
-    QAction* close = systemMenu_->addAction(SkinData::defaultText(QStringLiteral("MI_CLOSECAPTION")));
-    close->setObjectName(QStringLiteral("MI_CLOSECAPTION"));
+    QAction* minimize = addMenuItem(systemMenu_, "MI_MINCAPTION");
+    QAction* close = addMenuItem(systemMenu_, "MI_CLOSECAPTION");
     close->setShortcut(QKeySequence(QStringLiteral("Alt+F4")));
     close->setShortcutVisibleInContextMenu(true);
     connect(minimize, &QAction::triggered, window_, &QWidget::showMinimized);

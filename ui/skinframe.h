@@ -1,9 +1,10 @@
 // `bsBusinessSkinForm1`: the skinned frame of the window.
-// Draws the yellow Energy_Yellow frame around the client area
-// (13 px left, right and bottom, 33 px top, curved top corners, a dark strip
-// along the bottom), the caption in a dark plate at the top centre, and the
-// three round caption buttons; dragging the caption moves the window; the
-// system menu offers "Mi&nimize" and "&Close" (Alt+F4).
+// Draws, in the colours of `skin::`, the yellow Energy_Yellow frame around
+// the client area (13 px left, right and bottom, 33 px top, curved top
+// corners, a dark strip along the bottom), the caption in a dark plate at
+// the top centre, and the three round caption buttons; dragging the
+// caption moves the window; the system menu offers "Mi&nimize" and "&Close"
+// (Alt+F4).
 #pragma once
 
 #include <QAbstractButton>
@@ -15,8 +16,6 @@ class QMenu;
 class QVariantAnimation;
 
 namespace ui {
-
-class SkinData;
 
 // A round caption button: dark in a yellow ring; lightens under the mouse,
 // darkens while pressed, fading between these states.
@@ -55,8 +54,8 @@ class SkinFrame : public QWidget {
 public:
     static constexpr int kLeft = 13, kRight = 13, kBottom = 13, kTop = 33;
 
-    // Frames `window` (a frameless top-level widget) drawn from `skinData`.
-    SkinFrame(QWidget* window, SkinData* skinData);
+    // Frames `window` (a frameless top-level widget).
+    explicit SkinFrame(QWidget* window);
 
     // The client area inside the frame, in the window's coordinates.
     QRect clientRect() const;
@@ -69,7 +68,6 @@ public:
     // The system menu: "Mi&nimize", "&Close" (Alt+F4).
     QMenu* systemMenu() const { return systemMenu_; }
     void showSystemMenu(const QPoint& globalPos);
-    SkinData* skinData() const { return skinData_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -82,7 +80,6 @@ private:
     void layoutFrame();
 
     QWidget* window_;
-    SkinData* skinData_;
     CaptionButton* menuButton_;
     CaptionButton* minButton_;
     CaptionButton* closeButton_;

@@ -22,7 +22,8 @@ public:
     void check();
 
 signals:
-    // The box became checked: the OnClick event of the pack's radio box.
+    // The box became checked (by click, Space or check()); the window's
+    // mode handlers run on it. Unchecking emits nothing.
     void Click();
 
 protected:

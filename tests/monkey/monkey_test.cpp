@@ -24,10 +24,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDropEvent>
 #include <QElapsedTimer>
 #include <QMenu>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -173,15 +171,8 @@ QString MonkeyTest::drop() {
     Field* field = randomInput();
     const QString text = randomText();
     if (!field->isEnabled() || !field->acceptDrops()) return QStringLiteral("no drop on %1").arg(field->objectName());
-    QMimeData data;
-    data.setText(text);
     const QPointF at(1 + below(std::max(1, field->width() - 2)), field->height() / 2);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &move);
-    QDropEvent dropped(at, Qt::CopyAction, &data, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &dropped);
+    windowtest::dropText(field, text, at);
     return QStringLiteral("drop \"%1\" on %2").arg(text, field->objectName());
 }
 

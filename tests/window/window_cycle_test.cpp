@@ -75,7 +75,8 @@ private Q_SLOTS:
     void checkTimerWakesOnChange();
 };
 
-// The Overview's example, typed key by key.
+// The typical use, typed key by key: 20 mA, 2 V, 12 V and three LEDs
+// give at most six LEDs and 300 ohms.
 void WindowCycleTest::typicalUse()
 {
     typeTypicalUse();

@@ -14,7 +14,6 @@
 #include <QClipboard>
 #include <QInputMethodEvent>
 #include <QMenu>
-#include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
 
@@ -51,19 +50,6 @@ void triggerMenuItem(ui::EditField* field, const char* key)
     QAction* action = menuAction(menu.get(), key);
     QVERIFY(action && action->isEnabled());
     action->trigger();
-}
-
-void dropText(QWidget* field, const QString& text)
-{
-    QMimeData mime;
-    mime.setText(text);
-    const QPointF at(field->width() - 4, field->height() / 2);
-    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &enter);
-    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &move);
-    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(field, &drop);
 }
 
 }  // namespace
@@ -198,58 +184,64 @@ void WindowInputTest::filterTable()
 }
 
 // The handlers themselves: the character passed by reference, replaced by
-// the null character when dropped.
+// the null character when dropped. Each row names its field and the handler
+// that filters it, so a field left without its handler fails its rows.
+using KeyPressHandler = void (TLED::*)(QObject*, QChar&);
+Q_DECLARE_METATYPE(KeyPressHandler)
+
 void WindowInputTest::filterHandlers_data()
 {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<KeyPressHandler>("handler");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QChar>("key");
     QTest::addColumn<QChar>("result");
     const QChar null, bs(8), comma(u',');
-    for (const char* name : {"LEDI", "LEDU", "Gerilim", "gerilim2"}) {
-        QTest::addRow("%s 5", name) << name << "" << QChar(u'5') << QChar(u'5');
-        QTest::addRow("%s comma", name) << name << "1" << comma << comma;
-        QTest::addRow("%s comma again", name) << name << "1,5" << comma << null;
-        QTest::addRow("%s full stop", name) << name << "1" << QChar(u'.') << comma;
-        QTest::addRow("%s full stop after comma", name) << name << "1,5" << QChar(u'.') << null;
-        QTest::addRow("%s backspace", name) << name << "" << bs << bs;
-        QTest::addRow("%s tab", name) << name << "1" << QChar(9) << null;
-        QTest::addRow("%s enter", name) << name << "1" << QChar(13) << null;
-        QTest::addRow("%s ctrl-v", name) << name << "1" << QChar(22) << null;
-        QTest::addRow("%s x", name) << name << "1" << QChar(u'x') << null;
-    }
-    for (const char* name : {"LEDs", "Ledss"}) {
-        QTest::addRow("%s 5", name) << name << "" << QChar(u'5') << QChar(u'5');
-        QTest::addRow("%s comma", name) << name << "1" << comma << null;
-        QTest::addRow("%s full stop", name) << name << "1" << QChar(u'.') << null;
-        QTest::addRow("%s backspace", name) << name << "" << bs << bs;
-        QTest::addRow("%s tab", name) << name << "1" << QChar(9) << null;
-        QTest::addRow("%s x", name) << name << "1" << QChar(u'x') << null;
+    // The four real-valued fields take one comma ("." typed becomes it);
+    // the two counts take digits only.
+    const struct {
+        const char* name;
+        KeyPressHandler handler;
+        bool real;
+    } fields[] = {
+        {"LEDI", &TLED::LEDIKeyPress, true},         {"LEDU", &TLED::LEDUKeyPress, true},
+        {"Gerilim", &TLED::GerilimKeyPress, true},   {"gerilim2", &TLED::gerilim2KeyPress, true},
+        {"LEDs", &TLED::LEDsKeyPress, false},        {"Ledss", &TLED::LedssKeyPress, false},
+    };
+    for (const auto& [name, handler, real] : fields) {
+        auto row = [&, name = name, handler = handler](const char* what) -> QTestData& {
+            return QTest::addRow("%s %s", name, what) << name << handler;
+        };
+        row("5") << "" << QChar(u'5') << QChar(u'5');
+        row("comma") << "1" << comma << (real ? comma : null);
+        row("full stop") << "1" << QChar(u'.') << (real ? comma : null);
+        row("backspace") << "" << bs << bs;
+        row("tab") << "1" << QChar(9) << null;
+        row("x") << "1" << QChar(u'x') << null;
+        if (!real)
+            continue;
+        row("comma again") << "1,5" << comma << null;
+        row("full stop after comma") << "1,5" << QChar(u'.') << null;
+        row("enter") << "1" << QChar(13) << null;
+        row("ctrl-v") << "1" << QChar(22) << null;
     }
 }
 
 void WindowInputTest::filterHandlers()
 {
     QFETCH(QString, name);
+    QFETCH(KeyPressHandler, handler);
     QFETCH(QString, text);
     QFETCH(QChar, key);
     QFETCH(QChar, result);
     ui::EditField* edit = field(name);
+    QVERIFY(edit);
+    QVERIFY(handler);
     edit->setText(text);
-    using Handler = void (TLED::*)(QObject*, QChar&);
-    const std::pair<const char*, Handler> handlers[] = {
-        {"LEDI", &TLED::LEDIKeyPress},   {"LEDU", &TLED::LEDUKeyPress},
-        {"Gerilim", &TLED::GerilimKeyPress}, {"gerilim2", &TLED::gerilim2KeyPress},
-        {"LEDs", &TLED::LEDsKeyPress},   {"Ledss", &TLED::LedssKeyPress},
-    };
-    for (const auto& [handlerName, handler] : handlers) {
-        if (name != QLatin1String(handlerName))
-            continue;
-        QChar k = key;
-        (window.get()->*handler)(edit, k);
-        QCOMPARE(k, result);
-        QCOMPARE(edit->text(), text);  // a filter never writes its field
-    }
+    QChar k = key;
+    (window.get()->*handler)(edit, k);
+    QCOMPARE(k, result);
+    QCOMPARE(edit->text(), text);  // a filter never writes its field
 }
 
 void WindowInputTest::secondCommaDropped()
@@ -439,7 +431,7 @@ void WindowInputTest::drop()
     QFETCH(QString, expected);
     ui::EditField* edit = field(name);
     edit->setText(start);
-    dropText(edit, dropped);
+    dropText(edit, dropped, QPointF(edit->width() - 4, edit->height() / 2));
     QCOMPARE(edit->text(), expected);
 }
 
@@ -586,8 +578,9 @@ void WindowInputTest::modeChangesEmptyAllInputs()
     QVERIFY(!window->LEDI->isUndoAvailable());
 }
 
-// Rule 3: when the handler runs, the new box is checked and the other one
-// already unchecked; the other box's handler does not run.
+// Checking a box unchecks its partner first: when the handler runs, the new
+// box is checked and the other one already unchecked; the other box's
+// handler does not run.
 void WindowInputTest::radioRuleOrder()
 {
     QSignalSpy clicks1(window->bsSkinCheckRadioBox1, &ui::SkinRadioBox::Click);

@@ -1,4 +1,4 @@
-// The window description and start-up: fonts,
+// The window's layout and start-up: controls, fonts,
 // skin frame, tab order, system menu, accessibility and start-up state.
 #include "windowtest.h"
 
@@ -33,7 +33,7 @@ struct ControlRow {
     const char* text;
 };
 
-// The window description's tables, row by row.
+// Every control of the window: name, parent, place, kind and text.
 const ControlRow kControls[] = {
     {"label1", "clientArea", 72, 44, 134, 13, Label, "Ledin Akım Şiddeti      :"},
     {"Label2", "clientArea", 72, 62, 132, 13, Label, "Ledin Çalışma Gerilimi :"},
@@ -519,6 +519,9 @@ void WindowLayoutTest::accessibleNames()
         {window->OEdit, "Ohm"},                   {window->PEdit, "PikoOhm"},
         {window->Nedit, "NanoOhm"},               {window->MiEdit, "MikroOhm"},
         {window->MeEdit, "MiliOhm"},              {window->ToEdit, "Tolerans ±"},
+        {window->bsBusinessSkinForm1->systemMenuButton(), "System menu"},
+        {window->bsBusinessSkinForm1->minimizeButton(), "Minimize"},
+        {window->bsBusinessSkinForm1->closeButton(), "Close"},
     };
     for (const auto& [widget, name] : names) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(widget);

@@ -4,7 +4,9 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QDropEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QTest>
 #include <QWidget>
 
@@ -41,7 +43,7 @@ inline Qt::Key keyOf(QChar ch)
 // (QTest::keyClicks aborts on non-ASCII characters).
 inline void typeChar(QWidget* widget, QChar ch)
 {
-    const QString text = ch == QChar(8) ? QString(QChar(8)) : QString(ch);
+    const QString text(ch);
     QTest::sendKeyEvent(QTest::Press, widget, keyOf(ch), text, Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, widget, keyOf(ch), text, Qt::NoModifier);
 }
@@ -52,6 +54,20 @@ inline void typeText(QWidget* widget, const QString& text)
         widget->setFocus(Qt::OtherFocusReason);
     for (const QChar ch : text)
         typeChar(widget, ch);
+}
+
+// Drops `text` on `field` at `at` as a drag from elsewhere arrives: it
+// enters the field, moves over it and is dropped there, left button held.
+inline void dropText(QWidget* field, const QString& text, QPointF at)
+{
+    QMimeData mime;
+    mime.setText(text);
+    QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &enter);
+    QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &move);
+    QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(field, &drop);
 }
 
 }  // namespace windowtest
