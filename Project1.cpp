@@ -6,8 +6,7 @@
 
 #include <QApplication>
 
-int main(int, char** argv)
-{
+int main(int, char** argv) {
     // The program reads no command line: Qt sees the program name only.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};

@@ -24,60 +24,46 @@ namespace {
 const QString kCaption = QStringLiteral("LED'e bağlanacak Seri Direncin Hesaplanması");
 const QString kCredit = QStringLiteral("LED Seri Direnç Hesabı  1.0");
 
-QString fromCore(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
+QString fromCore(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 std::string toCore(const QString& text) { return text.toStdString(); }
 
 // The accessible name of a field: its label's text without the padding
 // blanks and the colon ("Ledin Akım Şiddeti      :" -> "Ledin Akım Şiddeti").
-void nameFieldAfterLabel(QLabel* label, QWidget* field, const QString& unit = {})
-{
+void nameFieldAfterLabel(QLabel* label, QWidget* field, const QString& unit = {}) {
     QString name = label->text();
-    while (!name.isEmpty() && (name.endsWith(u' ') || name.endsWith(u':')))
-        name.chop(1);
+    while (!name.isEmpty() && (name.endsWith(u' ') || name.endsWith(u':'))) name.chop(1);
     label->setBuddy(field);
     field->setAccessibleName(name);
-    if (!unit.isEmpty())
-        field->setAccessibleDescription(unit);
+    if (!unit.isEmpty()) field->setAccessibleDescription(unit);
 }
 
-void setEnabledAll(std::initializer_list<QWidget*> controls, bool enabled)
-{
-    for (QWidget* control : controls)
-        control->setEnabled(enabled);
+void setEnabledAll(std::initializer_list<QWidget*> controls, bool enabled) {
+    for (QWidget* control : controls) control->setEnabled(enabled);
 }
 
 // Filter with comma: digits, one comma in the field, backspace. A typed
 // "." is the decimal comma: the keypad of most keyboards gives ".", and
 // dropping it would turn 12.5 into 125 without a word.
-void realNumberFilter(const ui::EditField* field, QChar& key)
-{
-    if (key == u'.')
-        key = u',';
+void realNumberFilter(const ui::EditField* field, QChar& key) {
+    if (key == u'.') key = u',';
     const bool digit = key >= u'0' && key <= u'9';
     if (!digit && key != u',' && key != QChar(ui::EditField::kBackspace)) {
         key = QChar();
         return;
     }
-    if (key == u',' && field->text().contains(u','))
-        key = QChar();
+    if (key == u',' && field->text().contains(u',')) key = QChar();
 }
 
 // Count filter: digits and backspace.
-void countFilter(QChar& key)
-{
+void countFilter(QChar& key) {
     const bool digit = key >= u'0' && key <= u'9';
-    if (!digit && key != QChar(ui::EditField::kBackspace))
-        key = QChar();
+    if (!digit && key != QChar(ui::EditField::kBackspace)) key = QChar();
 }
 
 }  // namespace
 
-TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint)
-{
+TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("LED"));
     setFixedSize(ui::SkinFrame::kLeft + kClientWidth + ui::SkinFrame::kRight,
                  ui::SkinFrame::kTop + kClientHeight + ui::SkinFrame::kBottom);
@@ -89,17 +75,14 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     connect(OEdit, &QLineEdit::textChanged, this, &TLED::showOhmAdvice);
 }
 
-TLED::~TLED()
-{
-    if (LED == this)
-        LED = nullptr;
+TLED::~TLED() {
+    if (LED == this) LED = nullptr;
 }
 
 // The window's components, step by step. Within one parent a later control
 // stacks above an earlier one, and the layout tests check that order: each
 // step keeps its order of creation.
-void TLED::createComponents()
-{
+void TLED::createComponents() {
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
     client_->setGeometry(ui::SkinFrame::kLeft, ui::SkinFrame::kTop, kClientWidth, kClientHeight);
@@ -114,8 +97,7 @@ void TLED::createComponents()
 
 // The client area's labels, the preview, the two radio boxes and the inputs
 // of both modes.
-void TLED::createInputs()
-{
+void TLED::createInputs() {
     using ui::EditField;
     using ui::StdLabel;
     QWidget* c = client_;
@@ -132,36 +114,32 @@ void TLED::createInputs()
     bsSkinStdLabel4 = new StdLabel("bsSkinStdLabel4", c, {293, 197, 23, 13}, "Volt");
     uyari = new StdLabel("uyari", c, {48, 215, 38, 13}, "Uyarı :");
     bsSkinStdLabel5 = new StdLabel("bsSkinStdLabel5", c, {8, 215, 38, 13}, "Uyarı :");
-    ad = new StdLabel("ad", c, {367, 216, 170, 17}, QString(), false,
-                      Qt::AlignRight | Qt::AlignTop);
+    ad = new StdLabel("ad", c, {367, 216, 170, 17}, QString(), false, Qt::AlignRight | Qt::AlignTop);
 
     bsSkinGroupBox1 = new ui::SkinGroupBox("bsSkinGroupBox1", c, {8, 16, 57, 193}, "Önizleme");
     Image1 = new ui::ImageBox("Image1", bsSkinGroupBox1, {1, 23, 55, 169});
     Image1->setPicture(QImage(QStringLiteral(":/led/KIRMIZI")));
 
-    bsSkinCheckRadioBox2 = new ui::SkinRadioBox("bsSkinCheckRadioBox2", c, {69, 125, 169, 17},
-                                                "Ledin Değerlerini Bilmiyorum", 1);
-    bsSkinCheckRadioBox1 = new ui::SkinRadioBox("bsSkinCheckRadioBox1", c, {69, 15, 183, 25},
-                                                "Ledin Değerlerini Biliyorum", 1);
+    bsSkinCheckRadioBox2 =
+        new ui::SkinRadioBox("bsSkinCheckRadioBox2", c, {69, 125, 169, 17}, "Ledin Değerlerini Bilmiyorum", 1);
+    bsSkinCheckRadioBox1 =
+        new ui::SkinRadioBox("bsSkinCheckRadioBox1", c, {69, 15, 183, 25}, "Ledin Değerlerini Biliyorum", 1);
     Gerilim = new EditField("Gerilim", c, {207, 77, 82, 18});
     LEDs = new EditField("LEDs", c, {207, 95, 107, 18});
     LEDU = new EditField("LEDU", c, {207, 59, 82, 18});
     LEDI = new EditField("LEDI", c, {207, 41, 82, 18});
     LEdtip = new ui::SkinComboBox("LEdtip", c, {144, 152, 169, 20});
-    for (const core::LedType& row : core::LedTypes)
-        LEdtip->addItem(fromCore(row.text));
+    for (const core::LedType& row : core::LedTypes) LEdtip->addItem(fromCore(row.text));
     LEdtip->setCurrentIndex(0);
     Ledss = new EditField("Ledss", c, {207, 175, 106, 18});
     gerilim2 = new EditField("gerilim2", c, {207, 193, 82, 18});
 }
 
 // The result group: its red unit labels and the nine result fields.
-void TLED::createResults()
-{
+void TLED::createResults() {
     using ui::EditField;
     using ui::StdLabel;
-    bsSkinGroupBox2 = new ui::SkinGroupBox("bsSkinGroupBox2", client_, {328, 8, 209, 202},
-                                           "Direnç Değerleri");
+    bsSkinGroupBox2 = new ui::SkinGroupBox("bsSkinGroupBox2", client_, {328, 8, 209, 202}, "Direnç Değerleri");
     QWidget* g = bsSkinGroupBox2;
     bsSkinStdLabel11 = new StdLabel("bsSkinStdLabel11", g, {7, 29, 60, 13}, "GigaOhm :");
     bsSkinStdLabel12 = new StdLabel("bsSkinStdLabel12", g, {7, 47, 65, 13}, "MegaOhm :");
@@ -185,9 +163,8 @@ void TLED::createResults()
     // The result labels are red; the result fields read-only, out of the
     // Tab order, but clickable so that their text can be selected.
     const QColor red(255, 0, 0);
-    for (StdLabel* label : {bsSkinStdLabel11, bsSkinStdLabel12, bsSkinStdLabel20,
-                            bsSkinStdLabel19, bsSkinStdLabel18, bsSkinStdLabel17,
-                            bsSkinStdLabel16, bsSkinStdLabel15, bsSkinStdLabel13}) {
+    for (StdLabel* label : {bsSkinStdLabel11, bsSkinStdLabel12, bsSkinStdLabel20, bsSkinStdLabel19, bsSkinStdLabel18,
+                            bsSkinStdLabel17, bsSkinStdLabel16, bsSkinStdLabel15, bsSkinStdLabel13}) {
         QPalette p = label->palette();
         p.setColor(QPalette::WindowText, red);
         label->setPalette(p);
@@ -200,8 +177,7 @@ void TLED::createResults()
 
 // The timers and the skin components, and the skin's colours for the
 // client area and the skinned controls.
-void TLED::createNonVisualComponents()
-{
+void TLED::createNonVisualComponents() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
@@ -226,8 +202,7 @@ void TLED::createNonVisualComponents()
 
 // The keyboard's way through the window, and what a screen reader says for
 // each field.
-void TLED::setTabOrderAndNames()
-{
+void TLED::setTabOrderAndNames() {
     // The window's tab order; disabled controls are skipped by Qt itself.
     setTabOrder(bsSkinCheckRadioBox1, LEDI);
     setTabOrder(LEDI, LEDU);
@@ -262,34 +237,28 @@ void TLED::setTabOrderAndNames()
 
 // Pasted or dropped text: the whole text must stay what the key filters
 // admit.
-void TLED::setValidators()
-{
+void TLED::setValidators() {
     using ui::EditField;
     for (EditField* field : {LEDI, LEDU, Gerilim, gerilim2})
         field->setValidator(new ui::NumberTextValidator(true, field));
-    for (EditField* field : {LEDs, Ledss})
-        field->setValidator(new ui::NumberTextValidator(false, field));
+    for (EditField* field : {LEDs, Ledss}) field->setValidator(new ui::NumberTextValidator(false, field));
 }
 
 // The program icon (MAINICON), at each size the resources hold.
-void TLED::setProgramIcon()
-{
+void TLED::setProgramIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48}) {
         const QString path = QStringLiteral(":/icon/ledcalc-%1.png").arg(size);
-        if (QFile::exists(path))
-            icon.addFile(path, QSize(size, size));
+        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
     }
-    if (!icon.isNull())
-        setWindowIcon(icon);
+    if (!icon.isNull()) setWindowIcon(icon);
 }
 
 // The window's twelve events: both timers (started here), the two radio
 // boxes' clicks, the six key filters and the LED type list's change. The
 // controls' starting states (list item 0, both radio boxes clear) are set
 // before this runs, so setting them fires no handler.
-void TLED::wireEvents()
-{
+void TLED::wireEvents() {
     connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(Timer2); });
     Timer1->start();
@@ -309,8 +278,7 @@ void TLED::wireEvents()
 
 // ------------------------------------------------------------ start-up and ticks
 
-void TLED::FormCreate(QObject*)
-{
+void TLED::FormCreate(QObject*) {
     setWindowTitle(kCaption);
     // The application title; equal to the caption, so no platform appends
     // it to the window title as a suffix.
@@ -320,8 +288,7 @@ void TLED::FormCreate(QObject*)
     ad->setCaption(kCredit);
 }
 
-void TLED::showEvent(QShowEvent* event)
-{
+void TLED::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
         if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -330,20 +297,28 @@ void TLED::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
-std::array<TLED::EditFieldBinding, 15> TLED::editFieldBindings() const
-{
+std::array<TLED::EditFieldBinding, 15> TLED::editFieldBindings() const {
     using Fields = core::CalculatorFields;
     return {{
-        {&Fields::LEDI, LEDI},     {&Fields::LEDU, LEDU},     {&Fields::LEDs, LEDs},
-        {&Fields::Gerilim, Gerilim}, {&Fields::Ledss, Ledss}, {&Fields::gerilim2, gerilim2},
-        {&Fields::OEdit, OEdit},   {&Fields::KEdit, KEdit},   {&Fields::MEdit, MEdit},
-        {&Fields::GEdit, GEdit},   {&Fields::MeEdit, MeEdit}, {&Fields::MiEdit, MiEdit},
-        {&Fields::Nedit, Nedit},   {&Fields::PEdit, PEdit},   {&Fields::ToEdit, ToEdit},
+        {&Fields::LEDI, LEDI},
+        {&Fields::LEDU, LEDU},
+        {&Fields::LEDs, LEDs},
+        {&Fields::Gerilim, Gerilim},
+        {&Fields::Ledss, Ledss},
+        {&Fields::gerilim2, gerilim2},
+        {&Fields::OEdit, OEdit},
+        {&Fields::KEdit, KEdit},
+        {&Fields::MEdit, MEdit},
+        {&Fields::GEdit, GEdit},
+        {&Fields::MeEdit, MeEdit},
+        {&Fields::MiEdit, MiEdit},
+        {&Fields::Nedit, Nedit},
+        {&Fields::PEdit, PEdit},
+        {&Fields::ToEdit, ToEdit},
     }};
 }
 
-void TLED::mirrorControls()
-{
+void TLED::mirrorControls() {
     shown_ = readFields();
     for (const auto& [member, field] : editFieldBindings())
         connect(field, &QLineEdit::textChanged, this,
@@ -365,17 +340,14 @@ void TLED::mirrorControls()
 // may have changed, and rests once a tick has found nothing to do
 // (Timer2Timer): a window left open on the desktop then sleeps instead of
 // waking a thousand times a second for nothing.
-void TLED::armCheckTimer()
-{
+void TLED::armCheckTimer() {
     if (!Timer2->isActive())  // an armed timer keeps its pending tick
         Timer2->start();
 }
 
-core::CalculatorFields TLED::readFields() const
-{
+core::CalculatorFields TLED::readFields() const {
     core::CalculatorFields f;
-    for (const auto& [member, field] : editFieldBindings())
-        f.*member = toCore(field->text());
+    for (const auto& [member, field] : editFieldBindings()) f.*member = toCore(field->text());
     f.LEdtip = toCore(LEdtip->currentText());
     f.uyari = toCore(uyari->text());
     f.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
@@ -384,9 +356,7 @@ core::CalculatorFields TLED::readFields() const
     return f;
 }
 
-bool TLED::writeChangedFields(const core::CalculatorFields& before,
-                              const core::CalculatorFields& after)
-{
+bool TLED::writeChangedFields(const core::CalculatorFields& before, const core::CalculatorFields& after) {
     bool changed = false;
     for (const auto& [member, field] : editFieldBindings())
         if (after.*member != before.*member) {
@@ -403,8 +373,7 @@ bool TLED::writeChangedFields(const core::CalculatorFields& before,
     if (after.Timer1Enabled != before.Timer1Enabled) {
         changed = true;
         if (after.Timer1Enabled) {
-            if (!Timer1->isActive())
-                Timer1->start();
+            if (!Timer1->isActive()) Timer1->start();
         } else {
             Timer1->stop();
         }
@@ -412,8 +381,7 @@ bool TLED::writeChangedFields(const core::CalculatorFields& before,
     return changed;
 }
 
-bool TLED::runTick(bool (*tick)(core::CalculatorFields&)) noexcept
-{
+bool TLED::runTick(bool (*tick)(core::CalculatorFields&)) noexcept {
     // The texts come from the mirror, which the controls' change signals
     // keep equal to what they show; converting all seventeen texts at every
     // millisecond would cost ten times the tick itself. The flags are read
@@ -431,8 +399,7 @@ bool TLED::runTick(bool (*tick)(core::CalculatorFields&)) noexcept
     return writeChangedFields(shown_, ticked_);
 }
 
-void TLED::Timer1Timer(QObject*)
-{
+void TLED::Timer1Timer(QObject*) {
     runTick(&core::calculationTick);
     showOhmAdvice();
 }
@@ -443,11 +410,9 @@ void TLED::Timer1Timer(QObject*)
 // OEdit's own changes they follow every calculation tick: the same whole
 // ohms can come from another supply and current, and then the current and
 // the rating to buy are different.
-void TLED::showOhmAdvice()
-{
+void TLED::showOhmAdvice() {
     const QString advice = fromCore(core::adviceText(shown_));
-    if (advice == OEdit->toolTip())
-        return;
+    if (advice == OEdit->toolTip()) return;
     OEdit->setToolTip(advice);
     OEdit->setAccessibleDescription(advice);
 }
@@ -455,10 +420,8 @@ void TLED::showOhmAdvice()
 // What a tick changed (a lowered count, the calculation switched) is read
 // by the next one, so such a tick is followed by one more; a tick that
 // changed nothing lets the timer rest until armCheckTimer wakes it.
-void TLED::Timer2Timer(QObject*)
-{
-    if (!runTick(&core::checkTick))
-        Timer2->stop();
+void TLED::Timer2Timer(QObject*) {
+    if (!runTick(&core::checkTick)) Timer2->stop();
 }
 
 // ------------------------------------------------------------ modes and key filters
@@ -469,10 +432,8 @@ void TLED::bsSkinCheckRadioBox2Click(QObject*) { switchMode(true); }
 
 // Both mode handlers take the same four steps on the same controls, with
 // enabling and disabling swapped; all six inputs are emptied either way.
-void TLED::switchMode(bool ledTypeMode)
-{
-    setEnabledAll({bsSkinGroupBox1, Image1, LEdtip, Ledss, gerilim2, label5, Label6, Label7},
-                  ledTypeMode);
+void TLED::switchMode(bool ledTypeMode) {
+    setEnabledAll({bsSkinGroupBox1, Image1, LEdtip, Ledss, gerilim2, label5, Label6, Label7}, ledTypeMode);
     gerilim2->setTextIfChanged(QString(""));
     Ledss->setTextIfChanged(QString(""));
     setEnabledAll({label1, Label2, Label3, Label4, LEDI, LEDU, LEDs, Gerilim}, !ledTypeMode);
@@ -491,11 +452,9 @@ void TLED::LedssKeyPress(QObject*, QChar& Key) { countFilter(Key); }
 
 // ------------------------------------------------------------ preview picture
 
-void TLED::LEdtipChange(QObject*)
-{
+void TLED::LEdtipChange(QObject*) {
     const core::LedType* row = core::findLedType(toCore(LEdtip->currentText()));
-    if (!row)
-        return;
+    if (!row) return;
     // A bitmap that cannot be loaded leaves the picture empty, silently.
     Image1->setPicture(QImage(QStringLiteral(":/led/") + fromCore(row->bitmap)));
 }

@@ -133,15 +133,14 @@ private:
     void armCheckTimer();
     void switchMode(bool ledTypeMode);
     bool runTick(bool (*tick)(core::CalculatorFields&)) noexcept;
-    bool writeChangedFields(const core::CalculatorFields& before,
-                            const core::CalculatorFields& after);
+    bool writeChangedFields(const core::CalculatorFields& before, const core::CalculatorFields& after);
     void showOhmAdvice();
 
     QWidget* client_ = nullptr;
     // The texts the controls show, as the core reads them; kept current by
     // the controls' change signals (and by the ticks for the warning line).
     core::CalculatorFields shown_;
-    core::CalculatorFields ticked_;  // scratch copy a tick works on
+    core::CalculatorFields ticked_;          // scratch copy a tick works on
     QPropertyNotifier calculationSwitched_;  // Timer1 started or stopped
     bool centred_ = false;
 };

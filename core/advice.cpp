@@ -24,11 +24,9 @@ constexpr std::array<int, 12> kE12Decade = {10, 12, 15, 18, 22, 27, 33, 39, 47, 
 // 1,2 Ω and not 12 x 0,1. 10 MΩ alone closes the range.
 constexpr std::array<double, 6> kDecadeScale = {1, 10, 100, 1e3, 1e4, 1e5};
 
-std::optional<double> realValue(std::string_view text)
-{
+std::optional<double> realValue(std::string_view text) {
     const auto value = parseReal(text);
-    if (!value)
-        return std::nullopt;
+    if (!value) return std::nullopt;
     // The advice only shows three digits; plain doubles are plenty.
     return static_cast<double>(*value);
 }
@@ -36,24 +34,20 @@ std::optional<double> realValue(std::string_view text)
 // `value` (not negative, finite) rounded to nearest at `digits` significant
 // digits, with a decimal comma, a thousands point and no trailing zeros:
 // 18.1818 -> "18,2", 1000 -> "1.000", 0.00001 -> "0,00001".
-std::string significantText(double value, int digits)
-{
+std::string significantText(double value, int digits) {
     char buffer[64];
-    const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value,
-                                            std::chars_format::scientific, digits - 1);
-    if (error != std::errc())
-        return "?";
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+    if (error != std::errc()) return "?";
     // "d.dde+XX": the figures without the point, then the exponent.
     std::string figures;
     const char* p = buffer;
     for (; p != end && *p != 'e'; ++p)
-        if (*p != '.')
-            figures += *p;
+        if (*p != '.') figures += *p;
     int exponent = 0;
     if (p != end) {
         ++p;
-        if (p != end && *p == '+')
-            ++p;
+        if (p != end && *p == '+') ++p;
         std::from_chars(p, end, exponent);
     }
     const int integerDigits = exponent + 1;
@@ -67,46 +61,34 @@ std::string significantText(double value, int digits)
         integer = figures.substr(0, std::size_t(integerDigits));
         fraction = figures.substr(std::size_t(integerDigits));
     }
-    while (!fraction.empty() && fraction.back() == '0')
-        fraction.pop_back();
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     std::string text;
     for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % 3 == 0)
-            text += '.';
+        if (i > 0 && (integer.size() - i) % 3 == 0) text += '.';
         text += integer[i];
     }
-    if (!fraction.empty())
-        text += ',' + fraction;
+    if (!fraction.empty()) text += ',' + fraction;
     return text;
 }
 
-std::string ohmsText(double ohms)
-{
-    if (ohms >= 1e6)
-        return significantText(ohms / 1e6, 2) + " MΩ";
-    if (ohms >= 1e3)
-        return significantText(ohms / 1e3, 2) + " kΩ";
+std::string ohmsText(double ohms) {
+    if (ohms >= 1e6) return significantText(ohms / 1e6, 2) + " MΩ";
+    if (ohms >= 1e3) return significantText(ohms / 1e3, 2) + " kΩ";
     return significantText(ohms, 2) + " Ω";
 }
 
-std::string ratingText(double watts)
-{
-    if (watts == 0.125)
-        return "⅛ W";
-    if (watts == 0.25)
-        return "¼ W";
-    if (watts == 0.5)
-        return "½ W";
+std::string ratingText(double watts) {
+    if (watts == 0.125) return "⅛ W";
+    if (watts == 0.25) return "¼ W";
+    if (watts == 0.5) return "½ W";
     return significantText(watts, 1) + " W";
 }
 
-std::string choiceLine(const ResistorChoice& choice)
-{
+std::string choiceLine(const ResistorChoice& choice) {
     const OperatingPoint& point = choice.point;
-    std::string line = std::string(choice.series->name) + " (±%" +
-                       std::to_string(choice.series->tolerancePercent) + "): " +
-                       ohmsText(choice.ohms) + " → " + significantText(point.current * 1000, 3) +
-                       " mA, " + significantText(point.power, 2) + " W — ";
+    std::string line = std::string(choice.series->name) + " (±%" + std::to_string(choice.series->tolerancePercent) +
+                       "): " + ohmsText(choice.ohms) + " → " + significantText(point.current * 1000, 3) + " mA, " +
+                       significantText(point.power, 2) + " W — ";
     if (point.rating)
         line += ratingText(*point.rating) + " direnç yeterli";
     else
@@ -119,31 +101,24 @@ std::string choiceLine(const ResistorChoice& choice)
 const ResistorSeries E24 = {"E24", 5, kE24Decade};
 const ResistorSeries E12 = {"E12", 10, kE12Decade};
 
-std::optional<double> standardValueAtOrAbove(const ResistorSeries& series, double ohms)
-{
+std::optional<double> standardValueAtOrAbove(const ResistorSeries& series, double ohms) {
     // A NaN fails the first test as well.
-    if (!(ohms > 0) || ohms > kLargestStandardOhms)
-        return std::nullopt;
+    if (!(ohms > 0) || ohms > kLargestStandardOhms) return std::nullopt;
     for (const int value : series.decade)
-        if (value / 10.0 >= ohms)
-            return value / 10.0;
+        if (value / 10.0 >= ohms) return value / 10.0;
     for (const double scale : kDecadeScale)
         for (const int value : series.decade)
-            if (value * scale >= ohms)
-                return value * scale;
+            if (value * scale >= ohms) return value * scale;
     return kLargestStandardOhms;
 }
 
-std::optional<double> powerRatingFor(double watts)
-{
+std::optional<double> powerRatingFor(double watts) {
     for (const double rating : PowerRatings)
-        if (rating >= 2 * watts)
-            return rating;
+        if (rating >= 2 * watts) return rating;
     return std::nullopt;
 }
 
-OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std::int32_t count)
-{
+OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std::int32_t count) {
     const double drop = supply - static_cast<double>(count) * ledVoltage;
     // The power from the voltage alone, so that 10 V across 200 Ω is
     // exactly 0,5 W and not the square of a rounded current.
@@ -151,8 +126,7 @@ OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std
     return {drop / ohms, power, powerRatingFor(power)};
 }
 
-std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f)
-{
+std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
     std::optional<double> supply, ledVoltage;
     std::optional<std::int32_t> count;
     if (f.bsSkinCheckRadioBox1) {
@@ -161,34 +135,26 @@ std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f)
         count = parseInteger(f.LEDs);
     } else if (f.bsSkinCheckRadioBox2) {
         supply = realValue(f.gerilim2);
-        if (const LedType* type = findLedType(f.LEdtip))
-            ledVoltage = type->voltage;
+        if (const LedType* type = findLedType(f.LEdtip)) ledVoltage = type->voltage;
         count = parseInteger(f.Ledss);
     }
     const std::optional<double> ohms = realValue(f.OEdit);
-    if (!supply || !ledVoltage || !count || !ohms)
-        return std::nullopt;
+    if (!supply || !ledVoltage || !count || !ohms) return std::nullopt;
     const auto e24 = standardValueAtOrAbove(E24, *ohms);
     const auto e12 = standardValueAtOrAbove(E12, *ohms);
-    if (!e24 || !e12)
-        return std::nullopt;
+    if (!e24 || !e12) return std::nullopt;
     ResistorAdvice advice = {{&E24, *e24, operatingPoint(*e24, *supply, *ledVoltage, *count)},
                              {&E12, *e12, operatingPoint(*e12, *supply, *ledVoltage, *count)}};
     // A result the inputs no longer back (no voltage left for the
     // resistor) or values beyond the double range give no advice.
     for (const ResistorChoice* choice : {&advice.e24, &advice.e12})
-        if (!(choice->point.current > 0) || !std::isfinite(choice->point.power))
-            return std::nullopt;
+        if (!(choice->point.current > 0) || !std::isfinite(choice->point.power)) return std::nullopt;
     return advice;
 }
 
-std::string adviceText(const ResistorAdvice& advice)
-{
-    return choiceLine(advice.e24) + "\n" + choiceLine(advice.e12);
-}
+std::string adviceText(const ResistorAdvice& advice) { return choiceLine(advice.e24) + "\n" + choiceLine(advice.e12); }
 
-std::string adviceText(const CalculatorFields& f)
-{
+std::string adviceText(const CalculatorFields& f) {
     const auto advice = resistorAdvice(f);
     return advice ? adviceText(*advice) : std::string();
 }

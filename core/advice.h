@@ -21,12 +21,12 @@ namespace core {
 // A series of preferred resistor values (IEC 60063): its name, its
 // tolerance and its values within one decade, times ten (10 ... 91).
 struct ResistorSeries {
-    std::string_view name;         // "E24"
-    int tolerancePercent;          // 5
-    std::span<const int> decade;   // ascending, from 10
+    std::string_view name;        // "E24"
+    int tolerancePercent;         // 5
+    std::span<const int> decade;  // ascending, from 10
 };
-extern const ResistorSeries E24;   // ±5 %
-extern const ResistorSeries E12;   // ±10 %
+extern const ResistorSeries E24;  // ±5 %
+extern const ResistorSeries E12;  // ±10 %
 
 // The advice covers every decade from 1 Ω up to this, 10 MΩ.
 inline constexpr double kLargestStandardOhms = 10e6;
@@ -56,8 +56,8 @@ OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std
 // The advice for one series.
 struct ResistorChoice {
     const ResistorSeries* series;
-    double ohms;                   // the standard value to buy
-    OperatingPoint point;          // what it gives with the inputs
+    double ohms;           // the standard value to buy
+    OperatingPoint point;  // what it gives with the inputs
 };
 
 struct ResistorAdvice {

@@ -1,8 +1,8 @@
 #include "core/calculator.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
-#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -39,15 +39,14 @@ constexpr std::string_view kTolerance = "J = ± % 5  Tolerans";
 
 // The nine result fields.
 constexpr std::array<std::string CalculatorFields::*, 9> kResults = {
-    &CalculatorFields::OEdit,  &CalculatorFields::KEdit,  &CalculatorFields::MEdit,
-    &CalculatorFields::GEdit,  &CalculatorFields::MeEdit, &CalculatorFields::MiEdit,
-    &CalculatorFields::Nedit,  &CalculatorFields::PEdit,  &CalculatorFields::ToEdit};
+    &CalculatorFields::OEdit, &CalculatorFields::KEdit,  &CalculatorFields::MEdit,
+    &CalculatorFields::GEdit, &CalculatorFields::MeEdit, &CalculatorFields::MiEdit,
+    &CalculatorFields::Nedit, &CalculatorFields::PEdit,  &CalculatorFields::ToEdit};
 
 // Whether every input of the mode in force is filled (known values: LEDI,
 // LEDU, LEDs, Gerilim; LED type: Ledss, gerilim2).
 bool requiredFieldsFilled(const CalculatorFields& f) {
-    if (f.bsSkinCheckRadioBox1)
-        return isFilled(f.LEDI) && isFilled(f.LEDU) && isFilled(f.LEDs) && isFilled(f.Gerilim);
+    if (f.bsSkinCheckRadioBox1) return isFilled(f.LEDI) && isFilled(f.LEDU) && isFilled(f.LEDs) && isFilled(f.Gerilim);
     return isFilled(f.Ledss) && isFilled(f.gerilim2);
 }
 

@@ -11,10 +11,10 @@
 namespace core {
 
 struct LedType {
-    std::string_view text;      // list text, e.g. "Standart Kırmızı 5mm"
-    double voltage;             // volts
-    double current;             // amperes
-    std::string_view bitmap;    // preview bitmap name, e.g. "KIRMIZI"
+    std::string_view text;    // list text, e.g. "Standart Kırmızı 5mm"
+    double voltage;           // volts
+    double current;           // amperes
+    std::string_view bitmap;  // preview bitmap name, e.g. "KIRMIZI"
 };
 extern const std::array<LedType, 8> LedTypes;       // in list order
 const LedType* findLedType(std::string_view text);  // exact match, nullptr when none

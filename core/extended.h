@@ -64,9 +64,7 @@ constexpr Wide subtract(Wide a, Wide b) {  // a >= b
     return {a.high - b.high - (a.low < b.low ? 1 : 0), a.low - b.low};
 }
 
-constexpr int bitLength(Wide x) {
-    return x.high ? 128 - std::countl_zero(x.high) : 64 - std::countl_zero(x.low);
-}
+constexpr int bitLength(Wide x) { return x.high ? 128 - std::countl_zero(x.high) : 64 - std::countl_zero(x.low); }
 
 constexpr Wide multiply(std::uint64_t a, std::uint64_t b) {
 #if LEDCALC_HAS_INT128
@@ -131,8 +129,8 @@ public:
     constexpr SoftExtended(int value) : SoftExtended(static_cast<long long>(value)) {}
     constexpr SoftExtended(long value) : SoftExtended(static_cast<long long>(value)) {}
     constexpr SoftExtended(long long value)
-        : SoftExtended(fromMagnitude(value < 0, value < 0 ? 0 - static_cast<std::uint64_t>(value)
-                                                          : static_cast<std::uint64_t>(value))) {}
+        : SoftExtended(fromMagnitude(
+              value < 0, value < 0 ? 0 - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value))) {}
     constexpr SoftExtended(unsigned value) : SoftExtended(static_cast<unsigned long long>(value)) {}
     constexpr SoftExtended(unsigned long value) : SoftExtended(static_cast<unsigned long long>(value)) {}
     constexpr SoftExtended(unsigned long long value) : SoftExtended(fromMagnitude(false, value)) {}
@@ -209,9 +207,9 @@ private:
         return fromFields(negative ? extended_detail::kSignBit : 0, 0);
     }
     static constexpr SoftExtended infinity(bool negative) {
-        return fromFields(static_cast<std::uint16_t>((negative ? extended_detail::kSignBit : 0) |
-                                                     extended_detail::kExponentMask),
-                          extended_detail::kIntegerBit);
+        return fromFields(
+            static_cast<std::uint16_t>((negative ? extended_detail::kSignBit : 0) | extended_detail::kExponentMask),
+            extended_detail::kIntegerBit);
     }
 
     constexpr Kind kind() const {
@@ -308,7 +306,8 @@ private:
         const std::uint16_t sign = negative ? kSignBit : 0;
         if (e == 0x7ff) {
             if (fraction == 0) return infinity(negative);
-            return fromFields(static_cast<std::uint16_t>(sign | kExponentMask), kIntegerBit | kQuietBit | (fraction << 11));
+            return fromFields(static_cast<std::uint16_t>(sign | kExponentMask),
+                              kIntegerBit | kQuietBit | (fraction << 11));
         }
         if (e == 0) {
             if (fraction == 0) return zero(negative);
@@ -421,8 +420,10 @@ private:
         };
         const int ea = key(a), eb = key(b);
         int c = 0;
-        if (ea != eb) c = ea < eb ? -1 : 1;
-        else if (a.significand_ != b.significand_) c = a.significand_ < b.significand_ ? -1 : 1;
+        if (ea != eb)
+            c = ea < eb ? -1 : 1;
+        else if (a.significand_ != b.significand_)
+            c = a.significand_ < b.significand_ ? -1 : 1;
         return a.signBit() ? -c : c;
     }
 
@@ -434,15 +435,16 @@ constexpr SoftExtended::operator double() const {
     using namespace extended_detail;
     const std::uint64_t sign = signBit() ? 1ULL << 63 : 0;
     switch (kind()) {
-    case Kind::Zero:
-        return std::bit_cast<double>(sign);
-    case Kind::Infinity:
-        return std::bit_cast<double>(sign | (0x7ffULL << 52));
-    case Kind::NaN:
-        if ((significand_ & kIntegerBit) == 0) return std::bit_cast<double>(0xfff8000000000000ULL);
-        return std::bit_cast<double>(sign | (0x7ffULL << 52) | (1ULL << 51) | ((significand_ >> 11) & ((1ULL << 52) - 1)));
-    case Kind::Finite:
-        break;
+        case Kind::Zero:
+            return std::bit_cast<double>(sign);
+        case Kind::Infinity:
+            return std::bit_cast<double>(sign | (0x7ffULL << 52));
+        case Kind::NaN:
+            if ((significand_ & kIntegerBit) == 0) return std::bit_cast<double>(0xfff8000000000000ULL);
+            return std::bit_cast<double>(sign | (0x7ffULL << 52) | (1ULL << 51) |
+                                         ((significand_ >> 11) & ((1ULL << 52) - 1)));
+        case Kind::Finite:
+            break;
     }
     // Rounded once to 53 bits, to nearest with ties to even, subnormal
     // below 2^-1022.

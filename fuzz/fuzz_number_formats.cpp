@@ -76,8 +76,10 @@ void checkGrouped(core::Extended value, const std::string& where) {
     const bool isScientific = std::regex_match(text, scientific);
     require(isScientific || std::regex_match(text, fixed), "grouped text has the wrong shape", context);
     require(significantDigits(text) <= 10, "grouped text keeps more than 10 significant digits", context);
-    if (hasNonZeroDigit(text)) require((text[0] == '-') == (v < 0), "grouped text has the wrong sign", context);
-    else require(text[0] != '-', "grouped text signs a value that counts as zero", context);
+    if (hasNonZeroDigit(text))
+        require((text[0] == '-') == (v < 0), "grouped text has the wrong sign", context);
+    else
+        require(text[0] != '-', "grouped text signs a value that counts as zero", context);
     if (magnitude >= 1e10L) require(isScientific, "grouped text of 10^10 or more is not in E form", context);
     if (magnitude < 9999999999.0L) require(!isScientific, "grouped text below 10^10 is in E form", context);
     if (isScientific) require(scientificExponent(text) >= 10, "grouped text uses E for a small value", context);

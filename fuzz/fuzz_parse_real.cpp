@@ -62,7 +62,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const long beyond = length > 19 ? length - 19 : 0;
     const long steps = std::labs(form->exponent10) / 31 + 1;
     const long double ulp = std::ldexp(1.0L, -63);
-    const long double relative = (2.0L * static_cast<long double>(beyond) + 2.0L * static_cast<long double>(steps) + 2.0L) * ulp;
+    const long double relative =
+        (2.0L * static_cast<long double>(beyond) + 2.0L * static_cast<long double>(steps) + 2.0L) * ulp;
     const long double absolute = expected < LDBL_MIN * 1e32L ? 4.0L * LDBL_TRUE_MIN : 0.0L;
     oracle::require(std::fabs(magnitude - expected) <= relative * expected + absolute,
                     "parseReal too far from the decimal value", text);

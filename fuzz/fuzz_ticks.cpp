@@ -59,9 +59,9 @@ bool sameResults(const CalculatorFields& a, const CalculatorFields& b) {
 }
 
 bool sameInputs(const CalculatorFields& a, const CalculatorFields& b) {
-    return a.LEDI == b.LEDI && a.LEDU == b.LEDU && a.LEDs == b.LEDs && a.Gerilim == b.Gerilim &&
-           a.LEdtip == b.LEdtip && a.Ledss == b.Ledss && a.gerilim2 == b.gerilim2 &&
-           a.bsSkinCheckRadioBox1 == b.bsSkinCheckRadioBox1 && a.bsSkinCheckRadioBox2 == b.bsSkinCheckRadioBox2;
+    return a.LEDI == b.LEDI && a.LEDU == b.LEDU && a.LEDs == b.LEDs && a.Gerilim == b.Gerilim && a.LEdtip == b.LEdtip &&
+           a.Ledss == b.Ledss && a.gerilim2 == b.gerilim2 && a.bsSkinCheckRadioBox1 == b.bsSkinCheckRadioBox1 &&
+           a.bsSkinCheckRadioBox2 == b.bsSkinCheckRadioBox2;
 }
 
 bool sameFields(const CalculatorFields& a, const CalculatorFields& b) {
@@ -183,7 +183,8 @@ void calculation(CalculatorFields& f, std::string_view input) {
 void check(CalculatorFields& f, std::string_view input) {
     const CalculatorFields before = f;
     const bool ok = core::checkTick(f);
-    require(resultsEmpty(f) || sameResults(f, before), "the check tick changed results other than clearing them", input);
+    require(resultsEmpty(f) || sameResults(f, before), "the check tick changed results other than clearing them",
+            input);
     require(resultsEmpty(f) || resultsWritten(f), "the check tick left the results half written", input);
 
     const Mode mode = modeOf(f);
@@ -224,7 +225,8 @@ void check(CalculatorFields& f, std::string_view input) {
 
         const long double supply = readReal(mode == Mode::KnownValues ? f.Gerilim : f.gerilim2);
         long double voltage = NAN;
-        if (mode == Mode::KnownValues) voltage = readReal(f.LEDU);
+        if (mode == Mode::KnownValues)
+            voltage = readReal(f.LEDU);
         else
             for (const core::LedType& t : core::LedTypes)
                 if (t.text == f.LEdtip) voltage = t.voltage;
@@ -256,8 +258,10 @@ CalculatorFields fieldsFrom(std::string_view input) {
         rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
     }
     if (i == std::size(texts) && !rest.empty()) {
-        if (rest.size() == 1) f.LEdtip = core::LedTypes[static_cast<unsigned char>(rest[0]) % 8].text;
-        else f.LEdtip = rest;
+        if (rest.size() == 1)
+            f.LEdtip = core::LedTypes[static_cast<unsigned char>(rest[0]) % 8].text;
+        else
+            f.LEdtip = rest;
     }
     return f;
 }

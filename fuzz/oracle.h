@@ -19,8 +19,10 @@ namespace oracle {
 [[noreturn]] inline void fail(const char* what, std::string_view text) {
     std::fprintf(stderr, "\nPROPERTY VIOLATED: %s\n  text (%zu bytes): \"", what, text.size());
     for (unsigned char c : text) {
-        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\') std::fputc(c, stderr);
-        else std::fprintf(stderr, "\\x%02x", c);
+        if (c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
+            std::fputc(c, stderr);
+        else
+            std::fprintf(stderr, "\\x%02x", c);
     }
     std::fputs("\"\n", stderr);
     std::abort();
@@ -37,8 +39,8 @@ inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
 // reading digits once it reaches 500, blanks.
 struct RealText {
     bool negative = false;
-    std::string digits;     // all mantissa digits, leading zeros removed
-    long exponent10 = 0;    // value = digits × 10^exponent10
+    std::string digits;   // all mantissa digits, leading zeros removed
+    long exponent10 = 0;  // value = digits × 10^exponent10
 };
 
 inline std::optional<RealText> readRealText(std::string_view s) {

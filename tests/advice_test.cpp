@@ -44,11 +44,9 @@ TEST(StandardValue, EveryValueOfEveryDecade) {
     for (const auto& [s, decade] : series) {
         SCOPED_TRACE(s->name);
         std::vector<double> values;
-        for (const int d : *decade)
-            values.push_back(d / 10.0);
+        for (const int d : *decade) values.push_back(d / 10.0);
         for (const double scale : {1.0, 10.0, 100.0, 1e3, 1e4, 1e5})
-            for (const int d : *decade)
-                values.push_back(d * scale);
+            for (const int d : *decade) values.push_back(d * scale);
         values.push_back(10e6);
         for (std::size_t i = 0; i < values.size(); ++i) {
             EXPECT_EQ(core::standardValueAtOrAbove(*s, values[i]), values[i]);
@@ -63,20 +61,20 @@ TEST(StandardValue, WorkedValues) {
         double ohms;
         std::optional<double> e24, e12;
     } rows[] = {
-        {300, 300, 330},          // the typical use
-        {1, 1, 1},                // the bottom of the range
-        {0.004, 1, 1},            // a few milliohms: the smallest value, never 0
-        {10, 10, 10},             // decade edges
+        {300, 300, 330},  // the typical use
+        {1, 1, 1},        // the bottom of the range
+        {0.004, 1, 1},    // a few milliohms: the smallest value, never 0
+        {10, 10, 10},     // decade edges
         {9.1, 9.1, 10},
         {9100, 9100, 10000},
         {9200, 10000, 10000},
-        {47000, 47000, 47000},    // an exact standard value
+        {47000, 47000, 47000},  // an exact standard value
         {1.05, 1.1, 1.2},
-        {9.2e6, 10e6, 10e6},      // the top of the range
+        {9.2e6, 10e6, 10e6},  // the top of the range
         {10e6, 10e6, 10e6},
         {10e6 + 1, kNone, kNone},
         {2147483647, kNone, kNone},
-        {0, kNone, kNone},        // no resistor needed
+        {0, kNone, kNone},  // no resistor needed
         {-100, kNone, kNone},
         {std::nan(""), kNone, kNone},
     };
@@ -92,12 +90,10 @@ TEST(PowerRating, SmallestAtLeastTwiceThePower) {
         double watts;
         std::optional<double> rating;
     } rows[] = {
-        {0.00001, 0.125}, {0.0625, 0.125}, {0.0626, 0.25}, {0.12, 0.25}, {0.2, 0.5},
-        {0.44, 1},        {0.5, 1},        {0.51, 2},      {1.5, 3},     {1.6, 5},
-        {2.5, 5},         {2.51, kNone},   {10, kNone},
+        {0.00001, 0.125}, {0.0625, 0.125}, {0.0626, 0.25}, {0.12, 0.25}, {0.2, 0.5},    {0.44, 1},   {0.5, 1},
+        {0.51, 2},        {1.5, 3},        {1.6, 5},       {2.5, 5},     {2.51, kNone}, {10, kNone},
     };
-    for (const auto& r : rows)
-        EXPECT_EQ(core::powerRatingFor(r.watts), r.rating) << r.watts;
+    for (const auto& r : rows) EXPECT_EQ(core::powerRatingFor(r.watts), r.rating) << r.watts;
 }
 
 TEST(OperatingPoint, CurrentPowerAndRating) {
@@ -107,11 +103,9 @@ TEST(OperatingPoint, CurrentPowerAndRating) {
         double current, power;
         std::optional<double> rating;
     } rows[] = {
-        {300, 12, 2, 3, 0.02, 0.12, 0.25},
-        {330, 12, 2, 3, 6.0 / 330, 36.0 / 330, 0.25},
+        {300, 12, 2, 3, 0.02, 0.12, 0.25}, {330, 12, 2, 3, 6.0 / 330, 36.0 / 330, 0.25},
         {200, 12, 2, 1, 0.05, 0.5, 1},  // exactly twice 0,5 W: 1 W is enough
-        {1100, 24, 2, 1, 0.02, 0.44, 1},
-        {10, 12, 2, 1, 1, 10, kNone},
+        {1100, 24, 2, 1, 0.02, 0.44, 1},   {10, 12, 2, 1, 1, 10, kNone},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.ohms);
@@ -152,8 +146,7 @@ TEST(Advice, TextForTheFields) {
          "E24 (±%5): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez\n"
          "E12 (±%10): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez"},
     };
-    for (const auto& r : rows)
-        EXPECT_EQ(core::adviceText(r.f), r.text) << r.what;
+    for (const auto& r : rows) EXPECT_EQ(core::adviceText(r.f), r.text) << r.what;
 }
 
 TEST(Advice, NoneWithoutAResistorToBuy) {

@@ -39,9 +39,9 @@ CalculatorFields ledType(std::string type, std::string count, std::string supply
 
 // The nine result fields.
 constexpr std::array<std::string CalculatorFields::*, 9> kResults = {
-    &CalculatorFields::OEdit,  &CalculatorFields::KEdit,  &CalculatorFields::MEdit,
-    &CalculatorFields::GEdit,  &CalculatorFields::MeEdit, &CalculatorFields::MiEdit,
-    &CalculatorFields::Nedit,  &CalculatorFields::PEdit,  &CalculatorFields::ToEdit};
+    &CalculatorFields::OEdit, &CalculatorFields::KEdit,  &CalculatorFields::MEdit,
+    &CalculatorFields::GEdit, &CalculatorFields::MeEdit, &CalculatorFields::MiEdit,
+    &CalculatorFields::Nedit, &CalculatorFields::PEdit,  &CalculatorFields::ToEdit};
 
 void fillResults(CalculatorFields& f) {
     for (auto result : kResults) f.*result = "old";
@@ -56,11 +56,15 @@ bool resultsWritten(const CalculatorFields& f) {
 }
 
 TEST(LedTypes, TableRowsInListOrder) {
-    const struct { const char* text; double voltage, current; const char* bitmap; } rows[] = {
-        {"Standart Kırmızı 5mm", 1.7, 0.03, "KIRMIZI"},  {"Standart Amber 5mm", 3.2, 0.03, "AMBER"},
-        {"Standart Turuncu 5mm", 1.7, 0.03, "TURUNCU"},  {"Standart Sarı 5mm", 2.1, 0.03, "SARI"},
-        {"Standart Yeşil 5mm", 2.2, 0.025, "YESIL"},     {"Standart Mavi 5mm", 3.2, 0.03, "MAVİ"},
-        {"Standart Beyaz 5mm", 3.2, 0.03, "BEYAZ"},      {"Parlak Kırmızı 5mm", 2.0, 0.03, "KIRMIZI2"},
+    const struct {
+        const char* text;
+        double voltage, current;
+        const char* bitmap;
+    } rows[] = {
+        {"Standart Kırmızı 5mm", 1.7, 0.03, "KIRMIZI"}, {"Standart Amber 5mm", 3.2, 0.03, "AMBER"},
+        {"Standart Turuncu 5mm", 1.7, 0.03, "TURUNCU"}, {"Standart Sarı 5mm", 2.1, 0.03, "SARI"},
+        {"Standart Yeşil 5mm", 2.2, 0.025, "YESIL"},    {"Standart Mavi 5mm", 3.2, 0.03, "MAVİ"},
+        {"Standart Beyaz 5mm", 3.2, 0.03, "BEYAZ"},     {"Parlak Kırmızı 5mm", 2.0, 0.03, "KIRMIZI2"},
     };
     for (std::size_t i = 0; i < std::size(rows); ++i) {
         const core::LedType& t = core::LedTypes[i];
@@ -73,7 +77,8 @@ TEST(LedTypes, TableRowsInListOrder) {
 }
 
 TEST(LedTypes, LookupIsExact) {
-    for (const char* text : {"standart Kırmızı 5mm", "Standart Kirmizi 5mm", "Standart Kırmızı 5mm ", "", "Standart Mavi"})
+    for (const char* text :
+         {"standart Kırmızı 5mm", "Standart Kirmizi 5mm", "Standart Kırmızı 5mm ", "", "Standart Mavi"})
         EXPECT_EQ(core::findLedType(text), nullptr) << text;
 }
 
@@ -106,26 +111,34 @@ TEST_P(KnownValuesCalculation, WritesAllNineResults) {
     EXPECT_EQ(f.ToEdit, kTolerance);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, KnownValuesCalculation, testing::Values(
-    KnownValuesRow{"20", "2", "3", "12", "300", "0,3", "0,0003", "0,0000003", "300000", "300000000000000"},
-    KnownValuesRow{"1", "1,7", "1", "3", "1300", "1,3", "0,0013", "0,0000013", "1300000", "1300000000000000"},
-    KnownValuesRow{"1", "1,7", "3", "6", "901", "0,901", "0,000901", "0,000000901", "901000", "901000000000000"},
-    KnownValuesRow{"1", "1,7", "3", "13,8", "8700", "8,7", "0,0087", "0,0000087", "8700000", "8700000000000000"},
-    KnownValuesRow{"1", "1,7", "4", "13,8", "7001", "7,001", "0,007001", "0,000007001", "7001000", "7001000000000000"},
-    KnownValuesRow{"1", "2,1", "7", "15", "301", "0,301", "0,000301", "0,000000301", "301000", "301000000000000"},
-    KnownValuesRow{"20", "3,3", "1", "5", "86", "0,086", "0,000086", "0,000000086", "86000", "86000000000000"},
-    KnownValuesRow{",5", "2", "1", "5", "6000", "6", "0,006", "0,000006", "6000000", "6000000000000000"},
-    KnownValuesRow{"20", "2", "1", "12,", "500", "0,5", "0,0005", "0,0000005", "500000", "500000000000000"},
-    KnownValuesRow{"20", "2", "00", "12", "600", "0,6", "0,0006", "0,0000006", "600000", "600000000000000"},
-    KnownValuesRow{"20", "2", "1", "2", "0", "0", "0", "0", "0", "0"},
-    KnownValuesRow{"20", "2", "7", "12", "-100", "-0,1", "-0,0001", "-0,0000001", "-100000", "-100000000000000"},
-    KnownValuesRow{"1000", "2", "1", "3", "1", "0,001", "0,000001", "0,000000001", "1000", "1000000000000"},
-    KnownValuesRow{"1500", "00", "1", "2250", "1500", "1,5", "0,0015", "0,0000015", "1500000", "1500000000000000"},
-    KnownValuesRow{"1000", "2", "1", "2147483649", "2147483647", "2.147.483,647", "2.147,483647", "2,147483647",
-                   "2147483647000", "2147483647000000000000"}));
+INSTANTIATE_TEST_SUITE_P(
+    Rows, KnownValuesCalculation,
+    testing::Values(
+        KnownValuesRow{"20", "2", "3", "12", "300", "0,3", "0,0003", "0,0000003", "300000", "300000000000000"},
+        KnownValuesRow{"1", "1,7", "1", "3", "1300", "1,3", "0,0013", "0,0000013", "1300000", "1300000000000000"},
+        KnownValuesRow{"1", "1,7", "3", "6", "901", "0,901", "0,000901", "0,000000901", "901000", "901000000000000"},
+        KnownValuesRow{"1", "1,7", "3", "13,8", "8700", "8,7", "0,0087", "0,0000087", "8700000", "8700000000000000"},
+        KnownValuesRow{"1", "1,7", "4", "13,8", "7001", "7,001", "0,007001", "0,000007001", "7001000",
+                       "7001000000000000"},
+        KnownValuesRow{"1", "2,1", "7", "15", "301", "0,301", "0,000301", "0,000000301", "301000", "301000000000000"},
+        KnownValuesRow{"20", "3,3", "1", "5", "86", "0,086", "0,000086", "0,000000086", "86000", "86000000000000"},
+        KnownValuesRow{",5", "2", "1", "5", "6000", "6", "0,006", "0,000006", "6000000", "6000000000000000"},
+        KnownValuesRow{"20", "2", "1", "12,", "500", "0,5", "0,0005", "0,0000005", "500000", "500000000000000"},
+        KnownValuesRow{"20", "2", "00", "12", "600", "0,6", "0,0006", "0,0000006", "600000", "600000000000000"},
+        KnownValuesRow{"20", "2", "1", "2", "0", "0", "0", "0", "0", "0"},
+        KnownValuesRow{"20", "2", "7", "12", "-100", "-0,1", "-0,0001", "-0,0000001", "-100000", "-100000000000000"},
+        KnownValuesRow{"1000", "2", "1", "3", "1", "0,001", "0,000001", "0,000000001", "1000", "1000000000000"},
+        KnownValuesRow{"1500", "00", "1", "2250", "1500", "1,5", "0,0015", "0,0000015", "1500000", "1500000000000000"},
+        KnownValuesRow{"1000", "2", "1", "2147483649", "2147483647", "2.147.483,647", "2.147,483647", "2,147483647",
+                       "2147483647000", "2147483647000000000000"}));
 
 TEST(CalculationTick, LedTypeModeUsesTheTableValues) {
-    const struct { const char* type; const char* count; const char* supply; const char* ohm; } rows[] = {
+    const struct {
+        const char* type;
+        const char* count;
+        const char* supply;
+        const char* ohm;
+    } rows[] = {
         {"Standart Kırmızı 5mm", "3", "12", "231"},  // exact arithmetic: 230
         {"Standart Yeşil 5mm", "2", "12", "304"},    // the only 25 mA type
         {"Standart Amber 5mm", "1", "5", "60"},
@@ -142,8 +155,9 @@ TEST(CalculationTick, LedTypeModeUsesTheTableValues) {
 
 TEST(CalculationTick, MissingInputsClearTheResults) {
     CalculatorFields cases[] = {
-        knownValues("0,", "2", "1", "12"), knownValues("20", "2", "", "12"), knownValues("20", ",", "3", "12"),
-        knownValues("20", "2", "3", "0"),  ledType("Standart Mavi 5mm", "", "12"), ledType("Standart Mavi 5mm", "2", ",0"),
+        knownValues("0,", "2", "1", "12"),      knownValues("20", "2", "", "12"),
+        knownValues("20", ",", "3", "12"),      knownValues("20", "2", "3", "0"),
+        ledType("Standart Mavi 5mm", "", "12"), ledType("Standart Mavi 5mm", "2", ",0"),
     };
     for (CalculatorFields& f : cases) {
         fillResults(f);
@@ -158,16 +172,16 @@ TEST(CalculationTick, MissingInputsClearTheResults) {
 
 TEST(CalculationTick, FailuresClearTheResultsAndReportFalse) {
     CalculatorFields cases[] = {
-        knownValues("00", "2", "1", "12"),           // zero current
+        knownValues("00", "2", "1", "12"),  // zero current
         knownValues("0,0", "2", "1", "12"),
-        knownValues("20", "2", "1,5", "12"),         // a count must be a whole number
-        knownValues("20", "2", "99999999999", "12"), // count beyond 32 bits
-        knownValues("20", "2", "1", "1.5"),          // pasted text that is no number
-        knownValues("20", "2", "1", "1E400"),        // beyond the double range
-        knownValues("0,000001", "2", "1", "5000"),   // ohms beyond 32 bits
+        knownValues("20", "2", "1,5", "12"),          // a count must be a whole number
+        knownValues("20", "2", "99999999999", "12"),  // count beyond 32 bits
+        knownValues("20", "2", "1", "1.5"),           // pasted text that is no number
+        knownValues("20", "2", "1", "1E400"),         // beyond the double range
+        knownValues("0,000001", "2", "1", "5000"),    // ohms beyond 32 bits
         knownValues("1000", "2", "1", "2147483650"),
-        knownValues("1E-330", "2", "1", "12"),       // current too small for a double
-        ledType("Standart mavi 5mm", "2", "12"),     // no such type: zero current
+        knownValues("1E-330", "2", "1", "12"),    // current too small for a double
+        ledType("Standart mavi 5mm", "2", "12"),  // no such type: zero current
     };
     for (CalculatorFields& f : cases) {
         fillResults(f);
@@ -232,8 +246,12 @@ TEST(Ticks, TypicalUse) {
 // The maximum is rounded down from the working-precision quotient of the
 // two doubles, which lands just below the whole number in the first four.
 TEST(CheckTick, MaximumFromTheUnroundedQuotient) {
-    const struct { const char* supply; const char* ledVolts; const char* maximum; } rows[] = {
-        {"16", "3,2", "4"}, {"11", "2,2", "4"}, {"21", "2,1", "9"}, {"10,2", "1,7", "5"},
+    const struct {
+        const char* supply;
+        const char* ledVolts;
+        const char* maximum;
+    } rows[] = {
+        {"16", "3,2", "4"}, {"11", "2,2", "4"},  {"21", "2,1", "9"},  {"10,2", "1,7", "5"},
         {"12", "2", "6"},   {"6,4", "3,2", "2"}, {"1,7", "1,7", "1"}, {"2147483647", "1", "2147483647"},
         {"-5", "2", "-3"},  // rounded down, not towards zero (only pasted text gets a sign in)
     };
@@ -245,7 +263,10 @@ TEST(CheckTick, MaximumFromTheUnroundedQuotient) {
 }
 
 TEST(CheckTick, LowersOnlyACountAboveTheMaximum) {
-    const struct { const char* typed; const char* after; } rows[] = {
+    const struct {
+        const char* typed;
+        const char* after;
+    } rows[] = {
         {"10", "6"}, {"7", "6"}, {"6", "6"}, {"3", "3"}, {"0", "0"}, {"", ""}, {"006,5", "6"}, {"06", "06"},
     };
     for (const auto& r : rows) {
@@ -318,14 +339,14 @@ TEST(CheckTick, LedTypeMode) {
 
 TEST(CheckTick, FailuresAskForValidValues) {
     CalculatorFields cases[] = {
-        knownValues("20", "00", "3", "12"),           // zero LED voltage
-        knownValues("20", "0,0", "3", "0,0"),         // zero by zero
-        knownValues("20", "2", "3", "12.5"),          // pasted text that is no number
-        knownValues("20", "2", "1.0", "12"),          // bad count, read only after the maximum
-        knownValues("20", "1", "3", "2147483648"),    // quotient of 2^31
+        knownValues("20", "00", "3", "12"),         // zero LED voltage
+        knownValues("20", "0,0", "3", "0,0"),       // zero by zero
+        knownValues("20", "2", "3", "12.5"),        // pasted text that is no number
+        knownValues("20", "2", "1.0", "12"),        // bad count, read only after the maximum
+        knownValues("20", "1", "3", "2147483648"),  // quotient of 2^31
         knownValues("20", "2", "3", "1E400"),
         ledType("Standart Mavi 5mm", "x", "12"),
-        ledType("Mavi", "2", "12"),                   // no such type
+        ledType("Mavi", "2", "12"),  // no such type
     };
     for (CalculatorFields& f : cases) {
         fillResults(f);
@@ -340,8 +361,9 @@ TEST(CheckTick, FailuresAskForValidValues) {
 }
 
 TEST(Ticks, AnyBytesNeverThrowOrLeaveHalfResults) {
-    const std::string junk[] = {"", "\0\0"s, "\xff\xfe", std::string(10000, '7'), "-", "+,E", "1,5E3",
-                                "٣", " 12 ", "9E4999", "-5", "1e-4000", std::string(5000, ',')};
+    const std::string junk[] = {
+        "",       "\0\0"s, "\xff\xfe", std::string(10000, '7'), "-", "+,E", "1,5E3", "٣", " 12 ",
+        "9E4999", "-5",    "1e-4000",  std::string(5000, ',')};
     for (const auto& a : junk) {
         for (const auto& b : junk) {
             for (int mode = 0; mode < 3; ++mode) {

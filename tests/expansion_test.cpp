@@ -118,20 +118,31 @@ TEST(Expansion, BigNumberRoutineAgreesWithTheLibraryOverTheWholeRange) {
         const Extended value = core::fromX87Bits(static_cast<std::uint16_t>(biased), significand);
         ASSERT_EQ(bigExpansion(value), libraryExpansion(value)) << biased << ' ' << significand;
     }
-    for (const auto& [biased, significand] : {std::pair<int, std::uint64_t>{0, 1}, {0, 0x7fffffffffffffff},
-                                              {1, 1ULL << 63}, {32766, ~0ULL}, {16383 - 91, 1ULL << 63},
+    for (const auto& [biased, significand] : {std::pair<int, std::uint64_t>{0, 1},
+                                              {0, 0x7fffffffffffffff},
+                                              {1, 1ULL << 63},
+                                              {32766, ~0ULL},
+                                              {16383 - 91, 1ULL << 63},
                                               {16383 + 152, 1ULL << 63}})
         expectSameExpansion(core::fromX87Bits(static_cast<std::uint16_t>(biased), significand));
 }
 
 TEST(Expansion, TiesRoundToEvenAndCarry) {
     const Extended cases[] = {
-        Extended(1000000000000000005ULL), Extended(1000000000000000015ULL),
+        Extended(1000000000000000005ULL),
+        Extended(1000000000000000015ULL),
         Extended(1999999999999999999ULL) / 2,
         core::fromX87Bits(0x4041, 0xad78ebc5ac620000),  // 99999999999999999999 rounded to the format
         core::fromX87Bits(0x404b, 0xd124d8f8850364b5),  // 123456789012345678901234 rounded to the format
-        0.5, Extended(3) / 10, 300, Extended(3) / 10000, Extended(2147483647) / 1000, 1e18, 1e19,
-        std::ldexp(1.0, -57), std::ldexp(1.0, 60),
+        0.5,
+        Extended(3) / 10,
+        300,
+        Extended(3) / 10000,
+        Extended(2147483647) / 1000,
+        1e18,
+        1e19,
+        std::ldexp(1.0, -57),
+        std::ldexp(1.0, 60),
     };
     for (Extended value : cases) expectSameExpansion(value, Path::Exact);
 }

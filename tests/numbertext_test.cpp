@@ -16,19 +16,35 @@ Extended ratio(unsigned long long numerator, unsigned long long denominator) {
 }
 
 TEST(IsFilled, OnlyTheFourZeroTextsAndEmptyCountAsMissing) {
-    const struct { std::string text; bool filled; } cases[] = {
-        {"", false},  {"0", false},  {"0,", false},  {",0", false}, {",", false},
-        {"00", true}, {"0,0", true}, {"0,00", true}, {" 0", true},  {"5", true},
-        {",00", true}, {"0\0"s, true},
+    const struct {
+        std::string text;
+        bool filled;
+    } cases[] = {
+        {"", false},   {"0", false},   {"0,", false}, {",0", false}, {",", false},  {"00", true},
+        {"0,0", true}, {"0,00", true}, {" 0", true},  {"5", true},   {",00", true}, {"0\0"s, true},
     };
     for (const auto& c : cases) EXPECT_EQ(core::isFilled(c.text), c.filled) << '"' << c.text << '"';
 }
 
 TEST(ParseReal, ReadsTheFieldForms) {
-    const struct { std::string text; Extended value; } cases[] = {
-        {"12", 12},     {"12,", 12},   {",5", 0.5},     {",", 0},        {"0,0", 0},
-        {" 7 ", 7},     {"+3", 3},     {"-3", -3},       {"1,5E3", 1500}, {"2E", 2},
-        {"2e-1", ratio(2, 10)}, {"1E+", 1},    {"007,50", 7.5}, {"  ,25  ", 0.25},
+    const struct {
+        std::string text;
+        Extended value;
+    } cases[] = {
+        {"12", 12},
+        {"12,", 12},
+        {",5", 0.5},
+        {",", 0},
+        {"0,0", 0},
+        {" 7 ", 7},
+        {"+3", 3},
+        {"-3", -3},
+        {"1,5E3", 1500},
+        {"2E", 2},
+        {"2e-1", ratio(2, 10)},
+        {"1E+", 1},
+        {"007,50", 7.5},
+        {"  ,25  ", 0.25},
         {"1E0000000000001", 10},  // leading exponent zeros never reach the stop at 500
         {"0E4999", 0},            // 4999 is read whole: it reached 500 only with its last digit
         {"1E-4999", 0},           // too small for the format: becomes zero, does not fail
@@ -56,7 +72,11 @@ TEST(ParseReal, KeepsWorkingPrecision) {
 TEST(ParseReal, PowersOfTenBeyondTheExactOnesAreCorrectlyRounded) {
     // 10^28 .. 10^31 need one rounding each: repeated multiplication by ten
     // gets 10^30 wrong in its last bit.
-    const struct { const char* text; std::uint16_t signAndExponent; std::uint64_t significand; } cases[] = {
+    const struct {
+        const char* text;
+        std::uint16_t signAndExponent;
+        std::uint64_t significand;
+    } cases[] = {
         {"1E27", 0x4058, 0xcecb8f27f4200f3a}, {"1E28", 0x405c, 0x813f3978f8940984},
         {"1E29", 0x405f, 0xa18f07d736b90be5}, {"1E30", 0x4062, 0xc9f2c9cd04674edf},
         {"1E31", 0x4065, 0xfc6f7c4045812296},
@@ -74,20 +94,40 @@ TEST(ParseReal, PowersOfTenBeyondTheExactOnesAreCorrectlyRounded) {
 
 TEST(ParseReal, RejectsEverythingElse) {
     const std::string cases[] = {
-        "", "   ", "-", "+", "- 5", "1.000", "1,2,3", "E5", "5 x", "1E5 0",
-        "0E5000",    // the exponent reading stops at 500 and a digit is left over
-        "1E5001", "1E-5001",
-        "1E4999",    // beyond the extended range
+        "",
+        "   ",
+        "-",
+        "+",
+        "- 5",
+        "1.000",
+        "1,2,3",
+        "E5",
+        "5 x",
+        "1E5 0",
+        "0E5000",  // the exponent reading stops at 500 and a digit is left over
+        "1E5001",
+        "1E-5001",
+        "1E4999",  // beyond the extended range
         std::string(10000, '9'),
-        "12\0"s, "\xff", "1\xc3\xa7", "٣",
+        "12\0"s,
+        "\xff",
+        "1\xc3\xa7",
+        "٣",
     };
     for (const auto& text : cases) EXPECT_FALSE(core::parseReal(text)) << '"' << text << '"';
 }
 
 TEST(ParseInteger, ReadsThe32BitRangeOnly) {
-    const struct { std::string text; std::int32_t value; } good[] = {
-        {"007", 7}, {" 12", 12}, {"-0", 0}, {"+5", 5},
-        {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+    const struct {
+        std::string text;
+        std::int32_t value;
+    } good[] = {
+        {"007", 7},
+        {" 12", 12},
+        {"-0", 0},
+        {"+5", 5},
+        {"2147483647", 2147483647},
+        {"-2147483648", -2147483647 - 1},
         {"000000000000000000002147483647", 2147483647},
     };
     for (const auto& c : good) {
@@ -95,13 +135,16 @@ TEST(ParseInteger, ReadsThe32BitRangeOnly) {
         ASSERT_TRUE(parsed) << '"' << c.text << '"';
         EXPECT_EQ(*parsed, c.value);
     }
-    const std::string bad[] = {"2147483648", "-2147483649", "12 ", "3,", "", "+", "-", " ",
-                               "1E3", "0x10", "$10", std::string(10000, '9'), "1\0"s};
+    const std::string bad[] = {"2147483648", "-2147483649",           "12 ", "3,", "", "+", "-", " ", "1E3", "0x10",
+                               "$10",        std::string(10000, '9'), "1\0"s};
     for (const auto& text : bad) EXPECT_FALSE(core::parseInteger(text)) << '"' << text << '"';
 }
 
 TEST(GeneralNumberText, WritesFifteenSignificantDigits) {
-    const struct { Extended value; const char* text; } cases[] = {
+    const struct {
+        Extended value;
+        const char* text;
+    } cases[] = {
         {300, "300"},
         {-1296, "-1296"},
         {0, "0"},
@@ -116,7 +159,7 @@ TEST(GeneralNumberText, WritesFifteenSignificantDigits) {
         {1.5e20, "1,5E20"},
         {ratio(2, 3), "0,666666666666667"},
         {ratio(9999999999999999, 10000000000000000), "1"},  // carry out of the first digit
-        {ratio(9999999999999999, 10), "1E15"},  // the carry pushes it into the exponent form
+        {ratio(9999999999999999, 10), "1E15"},              // the carry pushes it into the exponent form
         // Rounded half up from the 18-digit expansion ...3455, although the
         // value itself lies below the half.
         {ratio(1234567890123454997ULL, 10000000000000000000ULL), "0,123456789012346"},
@@ -125,7 +168,10 @@ TEST(GeneralNumberText, WritesFifteenSignificantDigits) {
 }
 
 TEST(GroupedFixedText, WritesTenDecimalsWithThousandsPoints) {
-    const struct { Extended value; const char* text; } cases[] = {
+    const struct {
+        Extended value;
+        const char* text;
+    } cases[] = {
         {0, "0,0000000000"},
         {ratio(3, 10), "0,3000000000"},
         {1500, "1.500,0000000000"},
@@ -147,7 +193,9 @@ TEST(GroupedFixedText, WritesTenDecimalsWithThousandsPoints) {
 }
 
 TEST(TrimTrailingZeros, CutsOnlyAfterTheFirstComma) {
-    const struct { std::string before, after; } cases[] = {
+    const struct {
+        std::string before, after;
+    } cases[] = {
         {"0,3000000000", "0,3"},
         {"1.500,0000000000", "1.500"},
         {"0,0000000000", "0"},

@@ -62,9 +62,14 @@ public:
     std::uint64_t significand() {
         std::uint64_t m = random_();
         switch (random_() % 4) {
-        case 0: m &= ~((1ULL << (random_() % 64)) - 1); break;  // short: exact and tied results
-        case 1: m |= (1ULL << (random_() % 64)) - 1; break;     // long runs of ones: carries
-        default: break;
+            case 0:
+                m &= ~((1ULL << (random_() % 64)) - 1);
+                break;  // short: exact and tied results
+            case 1:
+                m |= (1ULL << (random_() % 64)) - 1;
+                break;  // long runs of ones: carries
+            default:
+                break;
         }
         return m | kTop;
     }
@@ -72,23 +77,32 @@ public:
     Bits any() {
         const std::uint16_t sign = random_() & 1 ? 0x8000 : 0;
         switch (random_() % 16) {
-        case 0: return {sign, 0};
-        case 1: return {static_cast<std::uint16_t>(sign | 0x7fff), kTop};
-        case 2: {
-            std::uint64_t payload = random_() & (kQuiet - 1);
-            if (random_() & 1) payload |= kQuiet;
-            else if (payload == 0) payload = 1;  // signalling
-            return {static_cast<std::uint16_t>(sign | 0x7fff), kTop | payload};
-        }
-        case 3: {
-            std::uint64_t m = significand() >> (1 + random_() % 63);
-            return {sign, m ? m : 1};
-        }
-        case 4: return {static_cast<std::uint16_t>(sign | (1 + random_() % 70)), significand()};
-        case 5: return {static_cast<std::uint16_t>(sign | (32766 - random_() % 70)), significand()};
-        case 6: return bitsOf(SoftExtended(static_cast<long long>(random_() % 2001) - 1000));
-        case 7: return {static_cast<std::uint16_t>(sign | (1 + random_() % 32766)), significand()};
-        default: return {static_cast<std::uint16_t>(sign | (16383 - 100 + random_() % 200)), significand()};
+            case 0:
+                return {sign, 0};
+            case 1:
+                return {static_cast<std::uint16_t>(sign | 0x7fff), kTop};
+            case 2: {
+                std::uint64_t payload = random_() & (kQuiet - 1);
+                if (random_() & 1)
+                    payload |= kQuiet;
+                else if (payload == 0)
+                    payload = 1;  // signalling
+                return {static_cast<std::uint16_t>(sign | 0x7fff), kTop | payload};
+            }
+            case 3: {
+                std::uint64_t m = significand() >> (1 + random_() % 63);
+                return {sign, m ? m : 1};
+            }
+            case 4:
+                return {static_cast<std::uint16_t>(sign | (1 + random_() % 70)), significand()};
+            case 5:
+                return {static_cast<std::uint16_t>(sign | (32766 - random_() % 70)), significand()};
+            case 6:
+                return bitsOf(SoftExtended(static_cast<long long>(random_() % 2001) - 1000));
+            case 7:
+                return {static_cast<std::uint16_t>(sign | (1 + random_() % 32766)), significand()};
+            default:
+                return {static_cast<std::uint16_t>(sign | (16383 - 100 + random_() % 200)), significand()};
         }
     }
 
@@ -179,8 +193,8 @@ struct Case {
 };
 
 constexpr Bits kOne = {0x3fff, kTop};
-constexpr Bits kHalfUlpOfOne = {0x3fff - 64, kTop};   // 2^-64
-constexpr Bits kMinNormal = {0x0001, kTop};           // 2^-16382
+constexpr Bits kHalfUlpOfOne = {0x3fff - 64, kTop};  // 2^-64
+constexpr Bits kMinNormal = {0x0001, kTop};          // 2^-16382
 constexpr Bits kMaxFinite = {0x7ffe, ~0ULL};
 constexpr Bits kInfinity = {0x7fff, kTop};
 constexpr Bits kDefaultNaN = {0xffff, 0xc000000000000000ULL};
@@ -238,22 +252,26 @@ const DoubleCase kToDoubleCases[] = {
     {{0x3fff, kTop | 0x400}, 0x3ff0000000000000},         // tie, even stays
     {{0x3fff, kTop | 0xc00}, 0x3ff0000000000002},         // tie, odd goes up
     {{0x3fff, kTop | 0x401}, 0x3ff0000000000001},         // past the tie
-    {{0x43fe, 0xfffffffffffffbff}, 0x7fefffffffffffff},  // just below the tie above the largest double
+    {{0x43fe, 0xfffffffffffffbff}, 0x7fefffffffffffff},   // just below the tie above the largest double
     {{0x43fe, ~0ULL << 11 | 0x400}, 0x7ff0000000000000},  // the tie at the top goes to infinity
     {{0x3bcd, kTop}, 0x0000000000000001},                 // 2^-1074, the smallest subnormal double
     {{0x3bcc, kTop}, 0x0000000000000000},                 // half of it ties to zero
     {{0x3bcc, kTop | 1}, 0x0000000000000001},
-    {{0x3bcd, 0xc000000000000000}, 0x0000000000000002},   // 1.5 × 2^-1074 ties to 2
-    {{0x7fff, kTop | 1}, 0x7ff8000000000000},             // signalling NaN comes back quiet
+    {{0x3bcd, 0xc000000000000000}, 0x0000000000000002},  // 1.5 × 2^-1074 ties to 2
+    {{0x7fff, kTop | 1}, 0x7ff8000000000000},            // signalling NaN comes back quiet
 };
 
 template <class T>
 T apply(char op, T a, T b) {
     switch (op) {
-    case '+': return a + b;
-    case '-': return a - b;
-    case '*': return a * b;
-    default: return a / b;
+        case '+':
+            return a + b;
+        case '-':
+            return a - b;
+        case '*':
+            return a * b;
+        default:
+            return a / b;
     }
 }
 
@@ -263,8 +281,7 @@ TEST(SoftExtendedHardCases, RoundLikeTheX87Unit) {
         EXPECT_EQ(show(got), show(c.result)) << show(c.a) << ' ' << c.op << ' ' << show(c.b);
     }
     for (const DoubleCase& c : kToDoubleCases)
-        EXPECT_EQ(showDouble(static_cast<double>(soft(c.a))), showDouble(std::bit_cast<double>(c.result)))
-            << show(c.a);
+        EXPECT_EQ(showDouble(static_cast<double>(soft(c.a))), showDouble(std::bit_cast<double>(c.result))) << show(c.a);
 }
 
 TEST(SoftExtendedHardCases, ConversionsAndComparisons) {
@@ -347,7 +364,8 @@ TEST(SoftExtendedVsX87, RandomOperandsOfEveryClass) {
         if (doubleBits(static_cast<double>(sa)) != doubleBits(static_cast<double>(xa)))
             mismatches.add("to double", pairs, a, a, showDouble(static_cast<double>(sa)),
                            showDouble(static_cast<double>(xa)));
-        if (!(bitsOf(-sa) == bitsOf(-xa))) mismatches.add("negation", pairs, a, a, show(bitsOf(-sa)), show(bitsOf(-xa)));
+        if (!(bitsOf(-sa) == bitsOf(-xa)))
+            mismatches.add("negation", pairs, a, a, show(bitsOf(-sa)), show(bitsOf(-xa)));
         const std::uint64_t raw = operands.next();
         const double d = std::bit_cast<double>(raw);
         if (!(bitsOf(SoftExtended(d)) == bitsOf(static_cast<long double>(d))))
@@ -395,10 +413,18 @@ public:
     Bits operate(char op) {
         int t = 0;
         switch (op) {
-        case '+': t = mpfr_add(r_, a_, b_, MPFR_RNDN); break;
-        case '-': t = mpfr_sub(r_, a_, b_, MPFR_RNDN); break;
-        case '*': t = mpfr_mul(r_, a_, b_, MPFR_RNDN); break;
-        default: t = mpfr_div(r_, a_, b_, MPFR_RNDN); break;
+            case '+':
+                t = mpfr_add(r_, a_, b_, MPFR_RNDN);
+                break;
+            case '-':
+                t = mpfr_sub(r_, a_, b_, MPFR_RNDN);
+                break;
+            case '*':
+                t = mpfr_mul(r_, a_, b_, MPFR_RNDN);
+                break;
+            default:
+                t = mpfr_div(r_, a_, b_, MPFR_RNDN);
+                break;
         }
         mpfr_subnormalize(r_, t, MPFR_RNDN);
         return get(r_);
@@ -469,8 +495,7 @@ TEST(SoftExtendedVsMpfr, TheHardCases) {
     for (const Case& c : kHardCases) {
         mpfr.load(c.a, c.b);
         const Bits want = mpfr.operate(c.op);
-        EXPECT_TRUE(sameValue(c.result, want)) << show(c.a) << ' ' << c.op << ' ' << show(c.b) << " -> "
-                                               << show(want);
+        EXPECT_TRUE(sameValue(c.result, want)) << show(c.a) << ' ' << c.op << ' ' << show(c.b) << " -> " << show(want);
     }
 }
 

@@ -22,8 +22,8 @@ namespace {
 
 constexpr int kWidth = 45;
 constexpr int kHeight = 146;
-constexpr int kStride = 136;  // 135 bytes of pixels, padded to a multiple of 4
-constexpr int kPixelBytes = kStride * kHeight;          // 19856
+constexpr int kStride = 136;                    // 135 bytes of pixels, padded to a multiple of 4
+constexpr int kPixelBytes = kStride * kHeight;  // 19856
 constexpr int kFileHeaderBytes = 14;
 constexpr int kInfoHeaderBytes = 40;
 constexpr int kFileBytes = kFileHeaderBytes + kInfoHeaderBytes + kPixelBytes;  // 19910
@@ -80,22 +80,21 @@ using Shape = std::array<std::array<Part, kWidth>, kHeight>;  // [row][column]
 // in eighths of a pixel, so the dome and the slanted sides get soft grey
 // steps instead of hard stairs.
 
-constexpr int kLensLeft = 4, kLensRight = 38;  // columns at the bottom, inclusive
-constexpr int kLensTop = 1, kLensBottom = 46;  // rows, inclusive
-constexpr int kCentreX8 = (kLensLeft + kLensRight + 1) * 4;      // 8 * 21.5
+constexpr int kLensLeft = 4, kLensRight = 38;                      // columns at the bottom, inclusive
+constexpr int kLensTop = 1, kLensBottom = 46;                      // rows, inclusive
+constexpr int kCentreX8 = (kLensLeft + kLensRight + 1) * 4;        // 8 * 21.5
 constexpr int kBottomRadiusX8 = (kLensRight - kLensLeft + 1) * 4;  // 8 * 17.5
-constexpr int kTopRadiusX8 = kBottomRadiusX8 - 8;                 // 8 * 16.5
+constexpr int kTopRadiusX8 = kBottomRadiusX8 - 8;                  // 8 * 16.5
 constexpr int kDomeRadiusY8 = 8 * 18;
 constexpr int kDomeCentreY8 = kLensTop * 8 + kDomeRadiusY8;
 constexpr int kBottomY8 = (kLensBottom + 1) * 8;
 
-bool insideLens8(int x8, int y8)
-{
+bool insideLens8(int x8, int y8) {
     if (y8 < kLensTop * 8 || y8 >= kBottomY8) return false;
     const std::int64_t dx = x8 - kCentreX8;
     if (y8 >= kDomeCentreY8) {
-        const std::int64_t rx = kBottomRadiusX8 - std::int64_t{kBottomRadiusX8 - kTopRadiusX8} *
-                                                      (kBottomY8 - y8) / (kBottomY8 - kDomeCentreY8);
+        const std::int64_t rx = kBottomRadiusX8 - std::int64_t{kBottomRadiusX8 - kTopRadiusX8} * (kBottomY8 - y8) /
+                                                      (kBottomY8 - kDomeCentreY8);
         return dx >= -rx && dx <= rx;
     }
     // dx^2 / rx^2 + dy^2 / ry^2 <= 1
@@ -106,8 +105,7 @@ bool insideLens8(int x8, int y8)
 }
 
 // How many of the 16 samples of a pixel lie inside the lens.
-int lensCoverage(int x, int y)
-{
+int lensCoverage(int x, int y) {
     int n = 0;
     for (int j = 0; j < 4; ++j)
         for (int i = 0; i < 4; ++i)
@@ -125,14 +123,12 @@ int lensCoverage(int x, int y)
 constexpr int kHolderTop = 28, kHolderBottom = 46;
 constexpr int kHolderLeft = 8, kHolderRight = 34;
 
-bool inHolder(int x, int y)
-{
+bool inHolder(int x, int y) {
     if (y < kHolderTop || y > kHolderBottom) return false;
     return x >= kHolderLeft && x <= kHolderRight;
 }
 
-bool inHolderGap(int x, int y)
-{
+bool inHolderGap(int x, int y) {
     // A 45 degree strip, 3 px wide, from columns 32-34 on the holder's top
     // row down to columns 14-16 on its bottom row.
     const int d = x + y - 60;
@@ -150,8 +146,7 @@ struct Lead {
 constexpr Lead kLeftLead{11, 13, 59, 142};
 constexpr Lead kRightLead{28, 30, 59, 131};
 
-Shape buildShape()
-{
+Shape buildShape() {
     Shape s{};
     for (auto& row : s) row.fill(Part::Background);
 
@@ -160,14 +155,12 @@ Shape buildShape()
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x) cover[y][x] = lensCoverage(x, y);
     // A pixel belongs to the lens when at least a quarter of it is covered.
-    auto inLens = [&](int x, int y) {
-        return x >= 0 && x < kWidth && y >= 0 && y < kHeight && cover[y][x] >= 4;
-    };
+    auto inLens = [&](int x, int y) { return x >= 0 && x < kWidth && y >= 0 && y < kHeight && cover[y][x] >= 4; };
     for (int y = kLensTop; y <= kLensBottom; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             if (!inLens(x, y)) continue;
-            const bool edge = !inLens(x - 1, y) || !inLens(x + 1, y) || !inLens(x, y - 1) ||
-                              (!inLens(x, y + 1) && y < kLensBottom);
+            const bool edge =
+                !inLens(x - 1, y) || !inLens(x + 1, y) || !inLens(x, y - 1) || (!inLens(x, y + 1) && y < kLensBottom);
             if (edge) {
                 const int c = cover[y][x];
                 s[y][x] = c >= 14 ? Part::Black : c >= 9 ? Part::Grey119 : Part::Grey136;
@@ -199,40 +192,41 @@ Shape buildShape()
     return s;
 }
 
-bool inRedDot(int x, int y)
-{
+bool inRedDot(int x, int y) {
     // A disc of diameter 7 filling the box of columns 25-31, rows 13-19.
     const int dx = 2 * x - 2 * 28, dy = 2 * y - 2 * 16;  // in half pixels
     return dx * dx + dy * dy <= 7 * 7;
 }
 
-Rgb colourOf(Part p, const Preview& pv, int x, int y)
-{
+Rgb colourOf(Part p, const Preview& pv, int x, int y) {
     switch (p) {
-    case Part::Background: return kWhite;
-    case Part::Black: return kBlack;
-    case Part::Grey119: return kGrey119;
-    case Part::Grey136: return kGrey136;
-    case Part::Holder: return pv.holder;
-    case Part::Lens: return pv.redDot && inRedDot(x, y) ? kDotRed : pv.lens;
+        case Part::Background:
+            return kWhite;
+        case Part::Black:
+            return kBlack;
+        case Part::Grey119:
+            return kGrey119;
+        case Part::Grey136:
+            return kGrey136;
+        case Part::Holder:
+            return pv.holder;
+        case Part::Lens:
+            return pv.redDot && inRedDot(x, y) ? kDotRed : pv.lens;
     }
     return kWhite;
 }
 
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
+void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
     out.push_back(static_cast<std::uint8_t>(v));
     out.push_back(static_cast<std::uint8_t>(v >> 8));
 }
 
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v)
-{
+void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
     put16(out, v & 0xffffu);
     put16(out, v >> 16);
 }
 
-std::vector<std::uint8_t> encode(const Shape& s, const Preview& pv)
-{
+std::vector<std::uint8_t> encode(const Shape& s, const Preview& pv) {
     std::vector<std::uint8_t> out;
     out.reserve(kFileBytes);
     // File header.
@@ -268,8 +262,7 @@ std::vector<std::uint8_t> encode(const Shape& s, const Preview& pv)
 
 // The lens colours must stay clear of the background so that transparent
 // drawing keeps the whole LED, and the shape must have its fixed size.
-bool checkShape(const Shape& s)
-{
+bool checkShape(const Shape& s) {
     int n = 0;
     for (const auto& row : s)
         for (Part p : row)
@@ -293,8 +286,7 @@ bool checkShape(const Shape& s)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: ledbitmaps <output folder>\n");
         return 2;

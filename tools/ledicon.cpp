@@ -56,8 +56,7 @@ constexpr qreal kLensRadius = 11.5;
 constexpr qreal kLensDepth = 5.6;
 
 // A metal surface seen across the barrel: dark edges, a bright streak.
-QLinearGradient metal(qreal halfWidth)
-{
+QLinearGradient metal(qreal halfWidth) {
     QLinearGradient g(0, -halfWidth, 0, halfWidth);
     g.setColorAt(0.0, QColor(40, 44, 52));
     g.setColorAt(0.28, QColor(150, 158, 170));
@@ -66,8 +65,7 @@ QLinearGradient metal(qreal halfWidth)
     return g;
 }
 
-void drawTorch(QPainter& p, int size)
-{
+void drawTorch(QPainter& p, int size) {
     const qreal px = kGrid / size;  // one device pixel in grid units
     const QPen outline(QColor(20, 20, 24), px * 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
 
@@ -161,8 +159,7 @@ void drawTorch(QPainter& p, int size)
     }
 }
 
-QImage render(int size)
-{
+QImage render(int size) {
     QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     QPainter p(&img);
@@ -177,22 +174,19 @@ QImage render(int size)
 // 40-byte information header with twice the height (colour rows, then a
 // 1-bit mask), stored bottom-up with rows padded to 4 bytes.
 
-void put16(QByteArray& out, quint16 v)
-{
+void put16(QByteArray& out, quint16 v) {
     char b[2];
     qToLittleEndian(v, b);
     out.append(b, 2);
 }
 
-void put32(QByteArray& out, quint32 v)
-{
+void put32(QByteArray& out, quint32 v) {
     char b[4];
     qToLittleEndian(v, b);
     out.append(b, 4);
 }
 
-QByteArray andMask(const QImage& argb)
-{
+QByteArray andMask(const QImage& argb) {
     const int stride = ((argb.width() + 31) / 32) * 4;
     QByteArray mask;
     for (int y = argb.height() - 1; y >= 0; --y) {
@@ -204,8 +198,7 @@ QByteArray andMask(const QImage& argb)
     return mask;
 }
 
-QByteArray infoHeader(int size, int bits, quint32 imageBytes, quint32 colours)
-{
+QByteArray infoHeader(int size, int bits, quint32 imageBytes, quint32 colours) {
     QByteArray h;
     put32(h, 40);
     put32(h, quint32(size));
@@ -221,8 +214,7 @@ QByteArray infoHeader(int size, int bits, quint32 imageBytes, quint32 colours)
     return h;
 }
 
-QByteArray bitmap32(const QImage& argb)
-{
+QByteArray bitmap32(const QImage& argb) {
     const QByteArray mask = andMask(argb);
     QByteArray pixels;
     for (int y = argb.height() - 1; y >= 0; --y)
@@ -232,8 +224,7 @@ QByteArray bitmap32(const QImage& argb)
 
 // The 256 most used colours, after merging colours that differ only in
 // their lowest three bits, each as the mean of the colours merged into it.
-QVector<QRgb> palette256(const QImage& rgb)
-{
+QVector<QRgb> palette256(const QImage& rgb) {
     struct Bucket {
         qint64 r = 0, g = 0, b = 0, n = 0;
     };
@@ -262,8 +253,7 @@ QVector<QRgb> palette256(const QImage& rgb)
 
 // 256 colours: the picture is reduced to a palette, and pixels that are
 // mostly transparent are left to the mask.
-QByteArray bitmap8(const QImage& argb)
-{
+QByteArray bitmap8(const QImage& argb) {
     QImage opaque(argb.size(), QImage::Format_RGB32);
     for (int y = 0; y < argb.height(); ++y)
         for (int x = 0; x < argb.width(); ++x) {
@@ -295,8 +285,7 @@ struct IcoEntry {
     QByteArray data;
 };
 
-QByteArray icoFile(const QList<QImage>& bitmaps, const QImage& large, const QByteArray& largePng)
-{
+QByteArray icoFile(const QList<QImage>& bitmaps, const QImage& large, const QByteArray& largePng) {
     QList<IcoEntry> entries;
     for (const QImage& img : bitmaps) entries << IcoEntry{img.width(), 8, bitmap8(img)};
     for (const QImage& img : bitmaps) entries << IcoEntry{img.width(), 32, bitmap32(img)};
@@ -322,8 +311,7 @@ QByteArray icoFile(const QList<QImage>& bitmaps, const QImage& large, const QByt
     return out;
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
+bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile f(path);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size()) {
         std::fprintf(stderr, "ledicon: cannot write %s\n", qPrintable(path));
@@ -334,8 +322,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
 
 }  // namespace
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: ledicon <output folder>\n");
         return 2;

@@ -10,19 +10,15 @@
 
 namespace ui {
 
-bool windowSystemComposites()
-{
+bool windowSystemComposites() {
     const QString platform = QGuiApplication::platformName();
-    if (platform.startsWith(QLatin1String("wayland")))
-        return true;
+    if (platform.startsWith(QLatin1String("wayland"))) return true;
 #if LEDCALC_HAVE_X11
     if (platform == QLatin1String("xcb")) {
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         Display* display = x11 ? x11->display() : nullptr;
-        if (!display)
-            return false;
-        const QByteArray selection =
-            "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
+        if (!display) return false;
+        const QByteArray selection = "_NET_WM_CM_S" + QByteArray::number(DefaultScreen(display));
         const Atom atom = XInternAtom(display, selection.constData(), False);
         return XGetSelectionOwner(display, atom) != None;
     }

@@ -8,42 +8,33 @@
 #include <QContextMenuEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
-#include <QMouseEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPainter>
 
 namespace ui {
 
 NumberTextValidator::NumberTextValidator(bool commaAllowed, QObject* parent)
-    : QValidator(parent), commaAllowed_(commaAllowed)
-{
-}
+    : QValidator(parent), commaAllowed_(commaAllowed) {}
 
-QValidator::State NumberTextValidator::validate(QString& input, int&) const
-{
+QValidator::State NumberTextValidator::validate(QString& input, int&) const {
     int commas = 0;
     for (const QChar ch : input) {
-        if (ch >= u'0' && ch <= u'9')
-            continue;
-        if (ch == u',' && commaAllowed_ && ++commas == 1)
-            continue;
+        if (ch >= u'0' && ch <= u'9') continue;
+        if (ch == u',' && commaAllowed_ && ++commas == 1) continue;
         return Invalid;
     }
     return Acceptable;
 }
 
-QString NumberTextValidator::cleanInsertedText(const QString& text) const
-{
+QString NumberTextValidator::cleanInsertedText(const QString& text) const {
     QString cleaned = text.trimmed();
-    if (commaAllowed_)
-        cleaned.replace(u'.', u',');
+    if (commaAllowed_) cleaned.replace(u'.', u',');
     return cleaned;
 }
 
-EditField::EditField(const QString& objectName, QWidget* parent, const QRect& designRect)
-    : QLineEdit(parent)
-{
+EditField::EditField(const QString& objectName, QWidget* parent, const QRect& designRect) : QLineEdit(parent) {
     setObjectName(objectName);
     setFont(editFont());
     setFrame(false);
@@ -62,50 +53,39 @@ EditField::EditField(const QString& objectName, QWidget* parent, const QRect& de
     setGeometry(designRect);
 }
 
-void EditField::setTextIfChanged(const QString& newText)
-{
-    if (text() == newText)
-        return;
+void EditField::setTextIfChanged(const QString& newText) {
+    if (text() == newText) return;
     setText(newText);
     // setText leaves the caret at the end, which scrolls a text wider than
     // the field to its tail; a fresh result is read from its first digit.
     // An input the program rewrites (a count lowered to the maximum) keeps
     // the caret at the end, where the user goes on typing.
-    if (isReadOnly())
-        setCursorPosition(0);
+    if (isReadOnly()) setCursorPosition(0);
 }
 
 namespace {
 // A key event that carries a typed character: printable text or Backspace.
-bool carriesTypedCharacters(const QKeyEvent* event)
-{
+bool carriesTypedCharacters(const QKeyEvent* event) {
     // Control (without Alt: Ctrl+Alt is AltGr on Windows) makes a shortcut
     // such as Ctrl+V or Ctrl+Z, whatever text the platform attaches.
     const auto mods = event->modifiers();
-    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier))
-        return false;
-    if (event->key() == Qt::Key_Backspace)
-        return true;
+    if ((mods & (Qt::ControlModifier | Qt::MetaModifier)) && !(mods & Qt::AltModifier)) return false;
+    if (event->key() == Qt::Key_Backspace) return true;
     const QString text = event->text();
-    if (text.isEmpty())
-        return false;
+    if (text.isEmpty()) return false;
     for (const QChar ch : text)
-        if (!ch.isPrint())
-            return false;
+        if (!ch.isPrint()) return false;
     return true;
 }
 }  // namespace
 
-const NumberTextValidator* EditField::numberValidator() const
-{
+const NumberTextValidator* EditField::numberValidator() const {
     return qobject_cast<const NumberTextValidator*>(validator());
 }
 
 // As QLineEdit::paste, with the pasted text cleaned.
-void EditField::pasteCleaned(QClipboard::Mode mode)
-{
-    if (isReadOnly())
-        return;
+void EditField::pasteCleaned(QClipboard::Mode mode) {
+    if (isReadOnly()) return;
     const QString clip = QGuiApplication::clipboard()->text(mode);
     const NumberTextValidator* number = numberValidator();
     const QString cleaned = number ? number->cleanInsertedText(clip) : clip;
@@ -117,8 +97,7 @@ void EditField::pasteCleaned(QClipboard::Mode mode)
         insert(cleaned);
 }
 
-void EditField::keyPressEvent(QKeyEvent* event)
-{
+void EditField::keyPressEvent(QKeyEvent* event) {
     if (numberValidator() && event->matches(QKeySequence::Paste)) {
         pasteCleaned(QClipboard::Clipboard);
         event->accept();
@@ -143,14 +122,12 @@ void EditField::keyPressEvent(QKeyEvent* event)
     for (const QChar typed : event->text()) {
         QChar key = typed;
         keyPress_(key);
-        if (!key.isNull())
-            passed += key;
+        if (!key.isNull()) passed += key;
     }
     if (passed == event->text()) {
         QLineEdit::keyPressEvent(event);
     } else if (!passed.isEmpty()) {
-        QKeyEvent filtered(event->type(), 0, event->modifiers(), passed, event->isAutoRepeat(),
-                           ushort(event->count()));
+        QKeyEvent filtered(event->type(), 0, event->modifiers(), passed, event->isAutoRepeat(), ushort(event->count()));
         QLineEdit::keyPressEvent(&filtered);
         event->setAccepted(filtered.isAccepted());
     } else {
@@ -158,11 +135,10 @@ void EditField::keyPressEvent(QKeyEvent* event)
     }
 }
 
-void EditField::mouseReleaseEvent(QMouseEvent* event)
-{
+void EditField::mouseReleaseEvent(QMouseEvent* event) {
     // The middle button pastes the X11 selection.
-    if (numberValidator() && event->button() == Qt::MiddleButton && !isReadOnly()
-        && QGuiApplication::clipboard()->supportsSelection()) {
+    if (numberValidator() && event->button() == Qt::MiddleButton && !isReadOnly() &&
+        QGuiApplication::clipboard()->supportsSelection()) {
         deselect();
         pasteCleaned(QClipboard::Selection);
         event->accept();
@@ -171,8 +147,7 @@ void EditField::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
-void EditField::dropEvent(QDropEvent* event)
-{
+void EditField::dropEvent(QDropEvent* event) {
     const NumberTextValidator* number = numberValidator();
     const QMimeData* mime = event->mimeData();
     if (!number || !mime || !mime->hasText()) {
@@ -181,16 +156,15 @@ void EditField::dropEvent(QDropEvent* event)
     }
     QMimeData cleaned;
     cleaned.setText(number->cleanInsertedText(mime->text()));
-    QDropEvent copy(event->position(), event->possibleActions(), &cleaned, event->buttons(),
-                    event->modifiers(), event->type());
+    QDropEvent copy(event->position(), event->possibleActions(), &cleaned, event->buttons(), event->modifiers(),
+                    event->type());
     copy.setDropAction(event->dropAction());
     QLineEdit::dropEvent(&copy);
     event->setDropAction(copy.dropAction());
     event->setAccepted(copy.isAccepted());
 }
 
-QMenu* EditField::createContextMenu()
-{
+QMenu* EditField::createContextMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("editContextMenu"));
     applyMenuSkin(menu);
@@ -216,16 +190,14 @@ QMenu* EditField::createContextMenu()
     return menu;
 }
 
-void EditField::contextMenuEvent(QContextMenuEvent* event)
-{
+void EditField::contextMenuEvent(QContextMenuEvent* event) {
     QMenu* menu = createContextMenu();
     menu->setAttribute(Qt::WA_DeleteOnClose);
     menu->popup(event->globalPos());
     event->accept();
 }
 
-void EditField::paintEvent(QPaintEvent* event)
-{
+void EditField::paintEvent(QPaintEvent* event) {
     QLineEdit::paintEvent(event);
     QPainter painter(this);
     const QRect outer = rect().adjusted(0, 0, -1, -1);

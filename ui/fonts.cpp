@@ -5,12 +5,10 @@
 
 namespace ui {
 
-bool registerFonts()
-{
+bool registerFonts() {
     static const bool registered = [] {
         bool all = true;
-        for (const char* file : {":/fonts/LiberationSans-Regular.ttf",
-                                 ":/fonts/LiberationSans-Bold.ttf"})
+        for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
             all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
         return all;
     }();
@@ -18,8 +16,7 @@ bool registerFonts()
 }
 
 namespace {
-QFont sansFont(int pixelSize, bool bold)
-{
+QFont sansFont(int pixelSize, bool bold) {
     registerFonts();
     QFont font(QString::fromLatin1(kSansFamily));
     font.setStyleHint(QFont::SansSerif);
@@ -30,8 +27,7 @@ QFont sansFont(int pixelSize, bool bold)
 }
 }  // namespace
 
-QFont fontForCellHeight(const QString& family, int cellHeight, bool bold)
-{
+QFont fontForCellHeight(const QString& family, int cellHeight, bool bold) {
     registerFonts();
     QFont font(family);
     font.setStyleHint(QFont::SansSerif);
@@ -40,8 +36,7 @@ QFont fontForCellHeight(const QString& family, int cellHeight, bool bold)
     for (int size = cellHeight; size > 1; --size) {
         font.setPixelSize(size);
         const QFontMetrics metrics(font);
-        if (metrics.ascent() + metrics.descent() <= cellHeight)
-            return font;
+        if (metrics.ascent() + metrics.descent() <= cellHeight) return font;
     }
     return font;
 }

@@ -4,16 +4,13 @@
 
 namespace ui {
 
-ImageBox::ImageBox(const QString& objectName, QWidget* parent, const QRect& designRect)
-    : QWidget(parent)
-{
+ImageBox::ImageBox(const QString& objectName, QWidget* parent, const QRect& designRect) : QWidget(parent) {
     setObjectName(objectName);
     setFocusPolicy(Qt::NoFocus);
     setGeometry(designRect);
 }
 
-void ImageBox::setPicture(const QImage& picture)
-{
+void ImageBox::setPicture(const QImage& picture) {
     picture_ = picture;
     pixmap_ = QPixmap();
     if (!picture_.isNull()) {
@@ -24,26 +21,21 @@ void ImageBox::setPicture(const QImage& picture)
         for (int y = 0; y < drawn.height(); ++y) {
             auto* line = reinterpret_cast<QRgb*>(drawn.scanLine(y));
             for (int x = 0; x < drawn.width(); ++x)
-                if (line[x] == transparent)
-                    line[x] = qRgba(0, 0, 0, 0);
+                if (line[x] == transparent) line[x] = qRgba(0, 0, 0, 0);
         }
         pixmap_ = QPixmap::fromImage(drawn);
     }
     update();
 }
 
-QRect ImageBox::pictureRect() const
-{
-    if (pixmap_.isNull())
-        return {};
+QRect ImageBox::pictureRect() const {
+    if (pixmap_.isNull()) return {};
     const QSize size = pixmap_.size();
     return {QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size};
 }
 
-void ImageBox::paintEvent(QPaintEvent*)
-{
-    if (pixmap_.isNull())
-        return;
+void ImageBox::paintEvent(QPaintEvent*) {
+    if (pixmap_.isNull()) return;
     QPainter painter(this);
     painter.drawPixmap(pictureRect().topLeft(), pixmap_);
 }

@@ -4,11 +4,11 @@
 #include "ui/skindata.h"
 
 #include <QAbstractItemView>
+#include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QProxyStyle>
-#include <QFrame>
 
 namespace ui {
 
@@ -19,18 +19,14 @@ class DropDownBelowStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
     int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                  QStyleHintReturn* returnData) const override
-    {
-        if (hint == QStyle::SH_ComboBox_Popup)
-            return 0;
+                  QStyleHintReturn* returnData) const override {
+        if (hint == QStyle::SH_ComboBox_Popup) return 0;
         return QProxyStyle::styleHint(hint, option, widget, returnData);
     }
 };
 }  // namespace
 
-SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRect& designRect)
-    : QComboBox(parent)
-{
+SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRect& designRect) : QComboBox(parent) {
     setObjectName(objectName);
     setEditable(false);
     setFont(skinFont());
@@ -63,20 +59,16 @@ SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRe
     }
 }
 
-QString SkinComboBox::typeAheadPrefix() const
-{
-    if (!lastKey_.isValid() || lastKey_.elapsed() >= kTypeAheadMs)
-        return {};
+QString SkinComboBox::typeAheadPrefix() const {
+    if (!lastKey_.isValid() || lastKey_.elapsed() >= kTypeAheadMs) return {};
     return prefix_;
 }
 
-void SkinComboBox::typeAhead(const QString& text)
-{
+void SkinComboBox::typeAhead(const QString& text) {
     prefix_ = typeAheadPrefix() + text;
     lastKey_.start();
     const int count = this->count();
-    if (count == 0)
-        return;
+    if (count == 0) return;
     const int shown = currentIndex() < 0 ? 0 : currentIndex();
     // A single letter looks onward from the shown item, a longer prefix
     // from the shown item itself.
@@ -87,15 +79,13 @@ void SkinComboBox::typeAhead(const QString& text)
     for (int step = 0; step < count; ++step) {
         const int index = (first + step) % count;
         if (itemText(index).toUpper().startsWith(wanted)) {
-            if (index != currentIndex())
-                setCurrentIndex(index);
+            if (index != currentIndex()) setCurrentIndex(index);
             return;
         }
     }
 }
 
-void SkinComboBox::keyPressEvent(QKeyEvent* event)
-{
+void SkinComboBox::keyPressEvent(QKeyEvent* event) {
     const auto mods = event->modifiers() & ~Qt::KeypadModifier;
     const int key = event->key();
     if ((mods & Qt::AltModifier) && (key == Qt::Key_Down || key == Qt::Key_Up)) {
@@ -122,9 +112,8 @@ void SkinComboBox::keyPressEvent(QKeyEvent* event)
     // A drop-down list steps back with Left and forward with Right, as with
     // Up and Down; QComboBox leaves these keys to an editable box's text.
     if ((key == Qt::Key_Left || key == Qt::Key_Right) && mods == Qt::NoModifier) {
-        QKeyEvent step(event->type(), key == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
-                       event->modifiers(), QString(), event->isAutoRepeat(),
-                       ushort(event->count()));
+        QKeyEvent step(event->type(), key == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down, event->modifiers(), QString(),
+                       event->isAutoRepeat(), ushort(event->count()));
         QComboBox::keyPressEvent(&step);
         event->setAccepted(step.isAccepted());
         return;
@@ -132,8 +121,7 @@ void SkinComboBox::keyPressEvent(QKeyEvent* event)
     QComboBox::keyPressEvent(event);
 }
 
-void SkinComboBox::paintEvent(QPaintEvent*)
-{
+void SkinComboBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool enabled = isEnabled();
     const QRect box = rect();
@@ -170,8 +158,7 @@ void SkinComboBox::paintEvent(QPaintEvent*)
     } else {
         painter.setPen(enabled ? skin::kWindowText : skin::kDisabledText);
     }
-    painter.drawText(textBox.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     currentText());
+    painter.drawText(textBox.adjusted(2, 0, -1, 0), Qt::AlignLeft | Qt::AlignVCenter, currentText());
     if (hasFocus() && enabled) {
         painter.setPen(QPen(skin::kFaceText, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

@@ -7,23 +7,20 @@
 
 namespace ui {
 
-void applyMenuSkin(QMenu* menu)
-{
+void applyMenuSkin(QMenu* menu) {
     menu->setFont(skinFont());
-    menu->setStyleSheet(
-        QStringLiteral("QMenu { background-color: %1; border: 1px solid %2; padding: 2px; }"
-                       "QMenu::item { color: %3; background-color: transparent;"
-                       " padding: 3px 22px 3px 22px; }"
-                       "QMenu::item:selected { background-color: %4; color: %5; }"
-                       "QMenu::item:disabled { color: %6; }"
-                       "QMenu::separator { height: 1px; background-color: %7; margin: 3px 4px; }")
-            .arg(skin::kFace.name(), skin::kDark.name(), skin::kFaceText.name(),
-                 skin::kHighlight.name(), skin::kHighlightText.name(),
-                 skin::kDisabledText.name(), skin::kButtonShadow.name()));
+    menu->setStyleSheet(QStringLiteral("QMenu { background-color: %1; border: 1px solid %2; padding: 2px; }"
+                                       "QMenu::item { color: %3; background-color: transparent;"
+                                       " padding: 3px 22px 3px 22px; }"
+                                       "QMenu::item:selected { background-color: %4; color: %5; }"
+                                       "QMenu::item:disabled { color: %6; }"
+                                       "QMenu::separator { height: 1px; background-color: %7; margin: 3px 4px; }")
+                            .arg(skin::kFace.name(), skin::kDark.name(), skin::kFaceText.name(),
+                                 skin::kHighlight.name(), skin::kHighlightText.name(), skin::kDisabledText.name(),
+                                 skin::kButtonShadow.name()));
 }
 
-QAction* addMenuItem(QMenu* menu, const char* key)
-{
+QAction* addMenuItem(QMenu* menu, const char* key) {
     const QString name = QString::fromLatin1(key);
     QAction* action = menu->addAction(SkinData::defaultText(name));
     action->setObjectName(name);
@@ -34,8 +31,7 @@ StoredSkin::StoredSkin(QObject* parent) : QObject(parent) {}
 
 SkinData::SkinData(QObject* parent) : QObject(parent) {}
 
-QPalette SkinData::palette() const
-{
+QPalette SkinData::palette() const {
     QPalette p;
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
         p.setColor(group, QPalette::Window, skin::kFace);
@@ -58,8 +54,7 @@ QPalette SkinData::palette() const
     return p;
 }
 
-QString SkinData::defaultText(const QString& key)
-{
+QString SkinData::defaultText(const QString& key) {
     static const QHash<QString, QString> texts = {
         {QStringLiteral("MI_MINCAPTION"), QStringLiteral("Mi&nimize")},
         {QStringLiteral("MI_CLOSECAPTION"), QStringLiteral("&Close")},

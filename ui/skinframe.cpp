@@ -28,8 +28,7 @@ constexpr int kFadeMs = 150;
 // ---------------------------------------------------------------- buttons
 
 CaptionButton::CaptionButton(Kind kind, QWidget* parent)
-    : QAbstractButton(parent), kind_(kind), fade_(new QVariantAnimation(this))
-{
+    : QAbstractButton(parent), kind_(kind), fade_(new QVariantAnimation(this)) {
     setFocusPolicy(Qt::NoFocus);
     setFixedSize(kSize, kSize);
     setAttribute(Qt::WA_Hover);
@@ -44,16 +43,14 @@ CaptionButton::CaptionButton(Kind kind, QWidget* parent)
     setAccessibleName(SkinData::defaultText(QString::fromLatin1(hints[int(kind)])));
 }
 
-void CaptionButton::fadeTo(qreal target)
-{
+void CaptionButton::fadeTo(qreal target) {
     fade_->stop();
     fade_->setStartValue(level_);
     fade_->setEndValue(target);
     fade_->start();
 }
 
-void CaptionButton::updateFade()
-{
+void CaptionButton::updateFade() {
     const qreal target = isDown() ? -1 : (hovered_ ? 1 : 0);
     if (target != target_) {
         target_ = target;
@@ -61,44 +58,37 @@ void CaptionButton::updateFade()
     }
 }
 
-void CaptionButton::enterEvent(QEnterEvent* event)
-{
+void CaptionButton::enterEvent(QEnterEvent* event) {
     hovered_ = true;
     QAbstractButton::enterEvent(event);
     updateFade();
 }
 
-void CaptionButton::leaveEvent(QEvent* event)
-{
+void CaptionButton::leaveEvent(QEvent* event) {
     hovered_ = false;
     QAbstractButton::leaveEvent(event);
     updateFade();
 }
 
-void CaptionButton::mousePressEvent(QMouseEvent* event)
-{
+void CaptionButton::mousePressEvent(QMouseEvent* event) {
     QAbstractButton::mousePressEvent(event);
     updateFade();
 }
 
-void CaptionButton::mouseMoveEvent(QMouseEvent* event)
-{
+void CaptionButton::mouseMoveEvent(QMouseEvent* event) {
     QAbstractButton::mouseMoveEvent(event);  // not down while off the button
     hovered_ = rect().contains(event->position().toPoint());
     updateFade();
 }
 
-void CaptionButton::mouseReleaseEvent(QMouseEvent* event)
-{
+void CaptionButton::mouseReleaseEvent(QMouseEvent* event) {
     hovered_ = rect().contains(event->position().toPoint());
     const QPointer<CaptionButton> guard(this);
     QAbstractButton::mouseReleaseEvent(event);  // may close the window
-    if (guard)
-        updateFade();
+    if (guard) updateFade();
 }
 
-void CaptionButton::paintEvent(QPaintEvent*)
-{
+void CaptionButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF outer = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -129,18 +119,18 @@ void CaptionButton::paintEvent(QPaintEvent*)
     painter.setPen(QPen(skin::kBorder, 1.6, Qt::SolidLine, Qt::RoundCap));
     const QPointF c = outer.center();
     switch (kind_) {
-    case Kind::SystemMenu:
-        painter.setBrush(skin::kBorder);
-        painter.setPen(Qt::NoPen);
-        painter.drawRect(QRectF(c.x() - 3.5, c.y() - 1, 7, 2));
-        break;
-    case Kind::Minimize:
-        painter.drawLine(QPointF(c.x() - 3, c.y() + 2.5), QPointF(c.x() + 3, c.y() + 2.5));
-        break;
-    case Kind::Close:
-        painter.drawLine(QPointF(c.x() - 2.8, c.y() - 2.8), QPointF(c.x() + 2.8, c.y() + 2.8));
-        painter.drawLine(QPointF(c.x() + 2.8, c.y() - 2.8), QPointF(c.x() - 2.8, c.y() + 2.8));
-        break;
+        case Kind::SystemMenu:
+            painter.setBrush(skin::kBorder);
+            painter.setPen(Qt::NoPen);
+            painter.drawRect(QRectF(c.x() - 3.5, c.y() - 1, 7, 2));
+            break;
+        case Kind::Minimize:
+            painter.drawLine(QPointF(c.x() - 3, c.y() + 2.5), QPointF(c.x() + 3, c.y() + 2.5));
+            break;
+        case Kind::Close:
+            painter.drawLine(QPointF(c.x() - 2.8, c.y() - 2.8), QPointF(c.x() + 2.8, c.y() + 2.8));
+            painter.drawLine(QPointF(c.x() + 2.8, c.y() - 2.8), QPointF(c.x() - 2.8, c.y() + 2.8));
+            break;
     }
 }
 
@@ -152,8 +142,7 @@ SkinFrame::SkinFrame(QWidget* window)
       menuButton_(new CaptionButton(CaptionButton::Kind::SystemMenu, this)),
       minButton_(new CaptionButton(CaptionButton::Kind::Minimize, this)),
       closeButton_(new CaptionButton(CaptionButton::Kind::Close, this)),
-      systemMenu_(new QMenu(this))
-{
+      systemMenu_(new QMenu(this)) {
     setObjectName(QStringLiteral("bsBusinessSkinForm1"));
     setFocusPolicy(Qt::NoFocus);
     // Where the window system composites, a window shape may be ignored
@@ -174,9 +163,8 @@ SkinFrame::SkinFrame(QWidget* window)
     connect(minimize, &QAction::triggered, window_, &QWidget::showMinimized);
     connect(close, &QAction::triggered, window_, &QWidget::close);
 
-    connect(menuButton_, &QAbstractButton::clicked, this, [this] {
-        showSystemMenu(menuButton_->mapToGlobal(QPoint(0, menuButton_->height())));
-    });
+    connect(menuButton_, &QAbstractButton::clicked, this,
+            [this] { showSystemMenu(menuButton_->mapToGlobal(QPoint(0, menuButton_->height()))); });
     connect(minButton_, &QAbstractButton::clicked, window_, &QWidget::showMinimized);
     connect(closeButton_, &QAbstractButton::clicked, window_, &QWidget::close);
 
@@ -184,29 +172,22 @@ SkinFrame::SkinFrame(QWidget* window)
     auto* altF4 = new QShortcut(QKeySequence(QStringLiteral("Alt+F4")), window_);
     connect(altF4, &QShortcut::activated, window_, &QWidget::close);
     auto* altSpace = new QShortcut(QKeySequence(QStringLiteral("Alt+Space")), window_);
-    connect(altSpace, &QShortcut::activated, this,
-            [this] { showSystemMenu(mapToGlobal(QPoint(kLeft, kTop))); });
+    connect(altSpace, &QShortcut::activated, this, [this] { showSystemMenu(mapToGlobal(QPoint(kLeft, kTop))); });
 
     window_->installEventFilter(this);
     layoutFrame();
     lower();
 }
 
-QRect SkinFrame::clientRect() const
-{
-    return QRect(kLeft, kTop, window_->width() - kLeft - kRight,
-                 window_->height() - kTop - kBottom);
+QRect SkinFrame::clientRect() const {
+    return QRect(kLeft, kTop, window_->width() - kLeft - kRight, window_->height() - kTop - kBottom);
 }
 
 QRect SkinFrame::captionRect() const { return QRect(0, 0, window_->width(), kTop); }
 
-void SkinFrame::showSystemMenu(const QPoint& globalPos)
-{
-    systemMenu_->popup(globalPos);
-}
+void SkinFrame::showSystemMenu(const QPoint& globalPos) { systemMenu_->popup(globalPos); }
 
-void SkinFrame::layoutFrame()
-{
+void SkinFrame::layoutFrame() {
     setGeometry(window_->rect());
     const int w = window_->width();
     menuButton_->move(kButtonMargin, kButtonTop);
@@ -216,41 +197,36 @@ void SkinFrame::layoutFrame()
     // Curved top corners: the window's shape leaves the corners out (a
     // translucent window also leaves them unpainted, see paintEvent).
     QPainterPath shape;
-    shape.addRoundedRect(QRectF(window_->rect()).adjusted(0, 0, 0, kCornerRadius), kCornerRadius,
-                         kCornerRadius);
+    shape.addRoundedRect(QRectF(window_->rect()).adjusted(0, 0, 0, kCornerRadius), kCornerRadius, kCornerRadius);
     frameShape_ = QRegion(shape.toFillPolygon().toPolygon()).intersected(window_->rect());
     // The offscreen platform (tests) has no window shapes.
-    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
-        window_->setMask(frameShape_);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) window_->setMask(frameShape_);
 }
 
-bool SkinFrame::eventFilter(QObject* watched, QEvent* event)
-{
+bool SkinFrame::eventFilter(QObject* watched, QEvent* event) {
     if (watched == window_) {
         switch (event->type()) {
-        case QEvent::Resize:
-            layoutFrame();
-            break;
-        case QEvent::WindowTitleChange:
-        case QEvent::ActivationChange:
-            update();
-            break;
-        default:
-            break;
+            case QEvent::Resize:
+                layoutFrame();
+                break;
+            case QEvent::WindowTitleChange:
+            case QEvent::ActivationChange:
+                update();
+                break;
+            default:
+                break;
         }
     }
     return QWidget::eventFilter(watched, event);
 }
 
-void SkinFrame::paintEvent(QPaintEvent*)
-{
+void SkinFrame::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const int w = width(), h = height();
     const QRect client = clientRect();
     // On a translucent window the corners outside the shape stay
     // transparent, pixel for pixel what the shape cuts elsewhere.
-    if (window_->testAttribute(Qt::WA_TranslucentBackground))
-        painter.setClipRegion(frameShape_);
+    if (window_->testAttribute(Qt::WA_TranslucentBackground)) painter.setClipRegion(frameShape_);
 
     // Yellow border, a little lighter towards the top.
     QLinearGradient border(0, 0, 0, h);
@@ -262,14 +238,12 @@ void SkinFrame::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::Antialiasing);
     // Light outer edge, dark rim outside that (follows the curved corners).
     QPainterPath outline;
-    outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, kCornerRadius), kCornerRadius,
-                           kCornerRadius);
+    outline.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, kCornerRadius), kCornerRadius, kCornerRadius);
     painter.setPen(QPen(skin::kBorderDark, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawPath(outline);
     QPainterPath inner;
-    inner.addRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, kCornerRadius), kCornerRadius - 1,
-                         kCornerRadius - 1);
+    inner.addRoundedRect(QRectF(rect()).adjusted(1.5, 1.5, -1.5, kCornerRadius), kCornerRadius - 1, kCornerRadius - 1);
     painter.setPen(QPen(skin::kBorderLight, 1));
     painter.drawPath(inner);
 
@@ -282,17 +256,16 @@ void SkinFrame::paintEvent(QPaintEvent*)
     const QFont font = captionFont();
     const QFontMetrics metrics(font);
     const QString caption = window_->windowTitle();
-    const int plateWidth = qMin(w - 2 * (kButtonMargin + 3 * CaptionButton::kSize),
-                                qMax(200, metrics.horizontalAdvance(caption) + 48));
+    const int plateWidth =
+        qMin(w - 2 * (kButtonMargin + 3 * CaptionButton::kSize), qMax(200, metrics.horizontalAdvance(caption) + 48));
     const QRectF plate((w - plateWidth) / 2.0, 4, plateWidth, 24);
     QPainterPath plateShape;
     plateShape.moveTo(plate.left(), plate.top());
     plateShape.lineTo(plate.right(), plate.top());
-    plateShape.cubicTo(plate.right() - 6, plate.top(), plate.right() - 10, plate.bottom(),
-                       plate.right() - 18, plate.bottom());
+    plateShape.cubicTo(plate.right() - 6, plate.top(), plate.right() - 10, plate.bottom(), plate.right() - 18,
+                       plate.bottom());
     plateShape.lineTo(plate.left() + 18, plate.bottom());
-    plateShape.cubicTo(plate.left() + 10, plate.bottom(), plate.left() + 6, plate.top(),
-                       plate.left(), plate.top());
+    plateShape.cubicTo(plate.left() + 10, plate.bottom(), plate.left() + 6, plate.top(), plate.left(), plate.top());
     QLinearGradient plateFill(0, plate.top(), 0, plate.bottom());
     plateFill.setColorAt(0, skin::kDark.lighter(140));
     plateFill.setColorAt(1, skin::kDarker);
@@ -314,8 +287,7 @@ void SkinFrame::paintEvent(QPaintEvent*)
     painter.drawRect(client.adjusted(-1, -1, 0, 0));
 }
 
-void SkinFrame::mousePressEvent(QMouseEvent* event)
-{
+void SkinFrame::mousePressEvent(QMouseEvent* event) {
     if (!captionRect().contains(event->position().toPoint())) {
         event->ignore();
         return;
@@ -324,27 +296,22 @@ void SkinFrame::mousePressEvent(QMouseEvent* event)
         showSystemMenu(event->globalPosition().toPoint());
         return;
     }
-    if (event->button() != Qt::LeftButton)
-        return;
+    if (event->button() != Qt::LeftButton) return;
     movingByHand_ = false;
     QWindow* handle = window_->windowHandle();
-    if (handle && handle->startSystemMove())
-        return;
+    if (handle && handle->startSystemMove()) return;
     // No window manager to move us (bare X server): move by hand.
     movingByHand_ = true;
     dragOffset_ = event->globalPosition().toPoint() - window_->pos();
 }
 
-void SkinFrame::mouseMoveEvent(QMouseEvent* event)
-{
+void SkinFrame::mouseMoveEvent(QMouseEvent* event) {
     if (movingByHand_ && (event->buttons() & Qt::LeftButton))
         window_->move(event->globalPosition().toPoint() - dragOffset_);
 }
 
-void SkinFrame::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        movingByHand_ = false;
+void SkinFrame::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) movingByHand_ = false;
 }
 
 }  // namespace ui

@@ -8,10 +8,8 @@
 
 namespace ui {
 
-SkinGroupBox::SkinGroupBox(const QString& objectName, QWidget* parent, const QRect& designRect,
-                           const QString& caption)
-    : QGroupBox(caption, parent)
-{
+SkinGroupBox::SkinGroupBox(const QString& objectName, QWidget* parent, const QRect& designRect, const QString& caption)
+    : QGroupBox(caption, parent) {
     setObjectName(objectName);
     setFont(skinFont());
     setFocusPolicy(Qt::NoFocus);
@@ -19,8 +17,7 @@ SkinGroupBox::SkinGroupBox(const QString& objectName, QWidget* parent, const QRe
     setGeometry(designRect);
 }
 
-void SkinGroupBox::paintEvent(QPaintEvent*)
-{
+void SkinGroupBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const QRectF box = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
@@ -49,8 +46,8 @@ void SkinGroupBox::paintEvent(QPaintEvent*)
 
     painter.setFont(font());
     painter.setPen(isEnabled() ? skin::kCaptionActive : skin::kDisabledText);
-    painter.drawText(QRect(0, 0, width(), kCaptionHeight - 1),
-                     Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, title());
+    painter.drawText(QRect(0, 0, width(), kCaptionHeight - 1), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip,
+                     title());
 }
 
 }  // namespace ui

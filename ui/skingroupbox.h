@@ -12,8 +12,7 @@ class SkinGroupBox : public QGroupBox {
 public:
     static constexpr int kCaptionHeight = 22;
 
-    SkinGroupBox(const QString& objectName, QWidget* parent, const QRect& designRect,
-                 const QString& caption);
+    SkinGroupBox(const QString& objectName, QWidget* parent, const QRect& designRect, const QString& caption);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

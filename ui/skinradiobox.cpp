@@ -16,19 +16,13 @@ namespace {
 // checks it by the rules of check().
 class SkinRadioBoxAccessible : public QAccessibleWidget {
 public:
-    explicit SkinRadioBoxAccessible(SkinRadioBox* box)
-        : QAccessibleWidget(box, QAccessible::RadioButton)
-    {
-    }
+    explicit SkinRadioBoxAccessible(SkinRadioBox* box) : QAccessibleWidget(box, QAccessible::RadioButton) {}
     SkinRadioBox* box() const { return static_cast<SkinRadioBox*>(widget()); }
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name && box()->accessibleName().isEmpty())
-            return box()->text();
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Name && box()->accessibleName().isEmpty()) return box()->text();
         return QAccessibleWidget::text(t);
     }
-    QAccessible::State state() const override
-    {
+    QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.checkable = true;
         s.checked = box()->isChecked();
@@ -36,23 +30,19 @@ public:
         return s;
     }
     QStringList actionNames() const override { return {pressAction()}; }
-    void doAction(const QString& name) override
-    {
-        if (name == pressAction() && box()->isEnabled())
-            box()->check();
+    void doAction(const QString& name) override {
+        if (name == pressAction() && box()->isEnabled()) box()->check();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
-QAccessibleInterface* accessibleFactory(const QString& className, QObject* object)
-{
+QAccessibleInterface* accessibleFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("ui::SkinRadioBox") && object && object->isWidgetType())
         return new SkinRadioBoxAccessible(static_cast<SkinRadioBox*>(object));
     return nullptr;
 }
 
-void installAccessibleFactory()
-{
+void installAccessibleFactory() {
     static const bool installed = [] {
         QAccessible::installFactory(accessibleFactory);
         return true;
@@ -62,10 +52,9 @@ void installAccessibleFactory()
 
 }  // namespace
 
-SkinRadioBox::SkinRadioBox(const QString& objectName, QWidget* parent, const QRect& designRect,
-                           const QString& text, int groupIndex)
-    : QRadioButton(text, parent), groupIndex_(groupIndex)
-{
+SkinRadioBox::SkinRadioBox(const QString& objectName, QWidget* parent, const QRect& designRect, const QString& text,
+                           int groupIndex)
+    : QRadioButton(text, parent), groupIndex_(groupIndex) {
     setObjectName(objectName);
     // Not auto-exclusive: Qt would take the unchecked box out of the Tab
     // order. The group rule is check()'s.
@@ -76,18 +65,14 @@ SkinRadioBox::SkinRadioBox(const QString& objectName, QWidget* parent, const QRe
     setGeometry(designRect);
 }
 
-void SkinRadioBox::check()
-{
-    if (isChecked())
-        return;
+void SkinRadioBox::check() {
+    if (isChecked()) return;
     setChecked(true);
     repaint();
     if (groupIndex_ != 0 && parentWidget()) {
-        const auto siblings =
-            parentWidget()->findChildren<SkinRadioBox*>(QString(), Qt::FindDirectChildrenOnly);
+        const auto siblings = parentWidget()->findChildren<SkinRadioBox*>(QString(), Qt::FindDirectChildrenOnly);
         for (SkinRadioBox* other : siblings)
-            if (other != this && other->groupIndex_ == groupIndex_ && other->isChecked())
-                other->setChecked(false);
+            if (other != this && other->groupIndex_ == groupIndex_ && other->isChecked()) other->setChecked(false);
     }
     emit Click();
 }
@@ -98,8 +83,7 @@ bool SkinRadioBox::hitButton(const QPoint& pos) const { return rect().contains(p
 // QAbstractButton calls this on a released click or Space; never unchecks.
 void SkinRadioBox::nextCheckState() { check(); }
 
-void SkinRadioBox::paintEvent(QPaintEvent*)
-{
+void SkinRadioBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     const int size = 13;
@@ -109,8 +93,7 @@ void SkinRadioBox::paintEvent(QPaintEvent*)
     // Indicator: a yellow ring; light inside when clear, a dark ball with
     // a yellow dot when checked; darker while pressed.
     QColor ring = enabled ? skin::kBorder : skin::kDisabledText;
-    if (isDown())
-        ring = ring.darker(125);
+    if (isDown()) ring = ring.darker(125);
     painter.setPen(QPen(skin::kDarker, 1));
     painter.setBrush(ring);
     painter.drawEllipse(mark);
@@ -121,8 +104,7 @@ void SkinRadioBox::paintEvent(QPaintEvent*)
         painter.setBrush(enabled ? skin::kHighlight : skin::kButtonHighlight);
         painter.drawEllipse(mark.adjusted(4.5, 4.5, -4.5, -4.5));
     } else {
-        painter.setBrush(isDown() ? skin::kButtonShadow
-                                  : (enabled ? skin::kWindow : skin::kButtonHighlight));
+        painter.setBrush(isDown() ? skin::kButtonShadow : (enabled ? skin::kWindow : skin::kButtonHighlight));
         painter.drawEllipse(mark.adjusted(2.5, 2.5, -2.5, -2.5));
     }
 

@@ -12,8 +12,8 @@ namespace ui {
 class SkinRadioBox : public QRadioButton {
     Q_OBJECT
 public:
-    SkinRadioBox(const QString& objectName, QWidget* parent, const QRect& designRect,
-                 const QString& text, int groupIndex);
+    SkinRadioBox(const QString& objectName, QWidget* parent, const QRect& designRect, const QString& text,
+                 int groupIndex);
 
     int groupIndex() const { return groupIndex_; }
 

@@ -6,10 +6,9 @@
 
 namespace ui {
 
-StdLabel::StdLabel(const QString& objectName, QWidget* parent, const QRect& designRect,
-                   const QString& text, bool autoSize, Qt::Alignment alignment)
-    : QLabel(parent), autoSize_(autoSize)
-{
+StdLabel::StdLabel(const QString& objectName, QWidget* parent, const QRect& designRect, const QString& text,
+                   bool autoSize, Qt::Alignment alignment)
+    : QLabel(parent), autoSize_(autoSize) {
     setObjectName(objectName);
     setFont(labelFont());
     setAlignment(alignment);
@@ -20,21 +19,16 @@ StdLabel::StdLabel(const QString& objectName, QWidget* parent, const QRect& desi
     setFocusPolicy(Qt::NoFocus);
     setGeometry(designRect);
     setText(text);
-    if (autoSize_)
-        adjustSize();
+    if (autoSize_) adjustSize();
 }
 
-void StdLabel::setCaption(const QString& newText)
-{
-    if (text() == newText)
-        return;
+void StdLabel::setCaption(const QString& newText) {
+    if (text() == newText) return;
     setText(newText);
-    if (autoSize_)
-        adjustSize();
+    if (autoSize_) adjustSize();
 }
 
-void StdLabel::paintEvent(QPaintEvent*)
-{
+void StdLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setFont(font());
     const QRect box = contentsRect();

@@ -10,9 +10,8 @@ namespace ui {
 class StdLabel : public QLabel {
     Q_OBJECT
 public:
-    StdLabel(const QString& objectName, QWidget* parent, const QRect& designRect,
-             const QString& text, bool autoSize = true,
-             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+    StdLabel(const QString& objectName, QWidget* parent, const QRect& designRect, const QString& text,
+             bool autoSize = true, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
     // Replaces the text only when it differs (an equal text changes
     // nothing), then re-sizes an auto-size label to the new text.

@@ -48,7 +48,7 @@ int main(int, char** argv) {
     new QRadioButton(QStringLiteral("two"), inputs);
     auto* combo = new QComboBox(inputs);
     for (int i = 0; i < 8; ++i) combo->addItem(QStringLiteral("item %1").arg(i));
-    combo->view();  // creates the drop-down list's widgets, as the skinned list does
+    combo->view();       // creates the drop-down list's widgets, as the skinned list does
     new QLabel(inputs);  // the preview picture
 
     for (int i = 0; i < kLineEdits; ++i) {

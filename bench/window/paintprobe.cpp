@@ -42,7 +42,8 @@ void report() {
     QMap<QString, int> kinds;
     for (QWidget* widget : QApplication::allWidgets()) ++kinds[QString::fromLatin1(widget->metaObject()->className())];
     QString line;
-    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind) line += QStringLiteral(" %1:%2").arg(kind.key()).arg(kind.value());
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+        line += QStringLiteral(" %1:%2").arg(kind.key()).arg(kind.value());
     std::fprintf(stderr, "probe kinds%s\n", qPrintable(line));
     for (QWidget* widget : QApplication::allWidgets()) {
         auto* edit = qobject_cast<QLineEdit*>(widget);
@@ -100,7 +101,8 @@ private:
 void watchLatency() {
     auto* watch = new LatencyWatch(qApp);
     for (QWidget* widget : QApplication::allWidgets())
-        if (qobject_cast<QLineEdit*>(widget) || (qobject_cast<QLabel*>(widget) && widget->objectName() == QLatin1String("uyari")))
+        if (qobject_cast<QLineEdit*>(widget) ||
+            (qobject_cast<QLabel*>(widget) && widget->objectName() == QLatin1String("uyari")))
             widget->installEventFilter(watch);
 }
 
@@ -121,7 +123,6 @@ public:
         return false;
     }
 };
-
 
 void installProbe() {
     if (!qEnvironmentVariableIsSet("LEDCALC_PROBE")) return;

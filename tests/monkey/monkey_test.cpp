@@ -47,8 +47,32 @@ const QString kAlphabet = QStringLiteral(
 
 // Strings pasted or dropped: numbers the fields take, and near misses.
 const QStringList kPasteSamples = {
-    "12", "3,5", "5", "20", "2", "1,7", "9", ",", "0", "00", "1,2,3", " 7", "7 ", "1E5", "-3", "+3", "2.5",
-    "1.000", "\uFF11\uFF12", "\u0663", "12\n", "\t4", "2147483648", "99999999999999999999", "0,0000001", "",
+    "12",
+    "3,5",
+    "5",
+    "20",
+    "2",
+    "1,7",
+    "9",
+    ",",
+    "0",
+    "00",
+    "1,2,3",
+    " 7",
+    "7 ",
+    "1E5",
+    "-3",
+    "+3",
+    "2.5",
+    "1.000",
+    "\uFF11\uFF12",
+    "\u0663",
+    "12\n",
+    "\t4",
+    "2147483648",
+    "99999999999999999999",
+    "0,0000001",
+    "",
 };
 
 // The offscreen platform cannot grab the keyboard for a popup menu or
@@ -198,8 +222,8 @@ QString MonkeyTest::stepLedType() {
         QApplication::sendEvent(list, &wheel);
         return QStringLiteral("wheel %1 on LEdtip").arg(delta);
     }
-    static const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown, Qt::Key_Home,
-                                   Qt::Key_End};
+    static const Qt::Key keys[] = {Qt::Key_Up,       Qt::Key_Down, Qt::Key_PageUp,
+                                   Qt::Key_PageDown, Qt::Key_Home, Qt::Key_End};
     if (below(3) == 0) {
         const QChar letter = QStringLiteral("SsPpYyMm ")[below(9)];
         windowtest::typeChar(list, letter);
@@ -245,7 +269,8 @@ QString MonkeyTest::violatedInvariant() {
 
     const QString type = w.LEdtip->currentText();
     bool known = false;
-    for (const core::LedType& row : core::LedTypes) known |= type == QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
+    for (const core::LedType& row : core::LedTypes)
+        known |= type == QString::fromUtf8(row.text.data(), qsizetype(row.text.size()));
     if (!known) return QStringLiteral("LEdtip shows \"%1\"").arg(type);
 
     for (Field* field : inputs_) {
@@ -263,9 +288,9 @@ QString MonkeyTest::violatedInvariant() {
     core::CalculatorFields fresh = shown;
     core::calculationTick(fresh);
     const std::string core::CalculatorFields::*results[] = {
-        &core::CalculatorFields::OEdit,  &core::CalculatorFields::KEdit, &core::CalculatorFields::MEdit,
-        &core::CalculatorFields::GEdit,  &core::CalculatorFields::MeEdit, &core::CalculatorFields::MiEdit,
-        &core::CalculatorFields::Nedit,  &core::CalculatorFields::PEdit, &core::CalculatorFields::ToEdit};
+        &core::CalculatorFields::OEdit, &core::CalculatorFields::KEdit,  &core::CalculatorFields::MEdit,
+        &core::CalculatorFields::GEdit, &core::CalculatorFields::MeEdit, &core::CalculatorFields::MiEdit,
+        &core::CalculatorFields::Nedit, &core::CalculatorFields::PEdit,  &core::CalculatorFields::ToEdit};
     bool allEmpty = true, allFresh = true;
     for (auto result : results) {
         allEmpty &= (shown.*result).empty();
@@ -314,9 +339,13 @@ void MonkeyTest::randomUserActions() {
             QCoreApplication::processEvents();
         }
         if (const QString wrong = violatedInvariant(); !wrong.isEmpty()) {
-            const QString message = QStringLiteral("seed %1 (LEDCALC_MONKEY_SEED=%1), burst %2, after %3 actions: %4\n"
-                                                   "last actions:\n  %5")
-                                        .arg(seed).arg(burst).arg(done).arg(wrong, log.mid(log.size() - 25).join("\n  "));
+            const QString message = QStringLiteral(
+                                        "seed %1 (LEDCALC_MONKEY_SEED=%1), burst %2, after %3 actions: %4\n"
+                                        "last actions:\n  %5")
+                                        .arg(seed)
+                                        .arg(burst)
+                                        .arg(done)
+                                        .arg(wrong, log.mid(log.size() - 25).join("\n  "));
             QFAIL(qPrintable(message));
         }
     }

@@ -27,13 +27,9 @@ const QRgb kRed = qRgb(255, 0, 0);
 constexpr QPoint kLensPoint(12, 15);
 constexpr QPoint kHolderPoint(12, 40);
 
-QImage preview(const QString& name)
-{
-    return QImage(QStringLiteral(":/led/") + name);
-}
+QImage preview(const QString& name) { return QImage(QStringLiteral(":/led/") + name); }
 
-QSet<QPoint> whitePixels(const QImage& img)
-{
+QSet<QPoint> whitePixels(const QImage& img) {
     QSet<QPoint> white;
     for (int y = 0; y < img.height(); ++y)
         for (int x = 0; x < img.width(); ++x)
@@ -57,8 +53,7 @@ private slots:
     void windowsIcon();
 };
 
-void ResourcesTest::preview_data()
-{
+void ResourcesTest::preview_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRgb>("lens");
     QTest::addColumn<QRgb>("holder");
@@ -73,8 +68,7 @@ void ResourcesTest::preview_data()
     QTest::newRow("BEYAZ") << "BEYAZ" << qRgb(235, 235, 235) << qRgb(187, 187, 187);
 }
 
-void ResourcesTest::preview()
-{
+void ResourcesTest::preview() {
     QFETCH(QString, name);
     QFETCH(QRgb, lens);
     QFETCH(QRgb, holder);
@@ -120,16 +114,13 @@ void ResourcesTest::preview()
     for (int y = 0; y < kHeight; ++y)
         for (int x = 0; x < kWidth; ++x)
             QVERIFY2(allowed.contains(img.pixel(x, y)),
-                     qPrintable(QStringLiteral("stray colour %1 at %2,%3")
-                                    .arg(QColor(img.pixel(x, y)).name())
-                                    .arg(x)
-                                    .arg(y)));
+                     qPrintable(
+                         QStringLiteral("stray colour %1 at %2,%3").arg(QColor(img.pixel(x, y)).name()).arg(x).arg(y)));
 }
 
 // The outline is the same in all eight pictures: they differ only in the
 // colours of the lens.
-void ResourcesTest::previewsShareOneOutline()
-{
+void ResourcesTest::previewsShareOneOutline() {
     const QSet<QPoint> reference = whitePixels(::preview("KIRMIZI"));
     QCOMPARE(reference.size(), kBackgroundPixels);
     for (const char* name : {"KIRMIZI2", "AMBER", "TURUNCU", "SARI", "YESIL", "MAV\u0130", "BEYAZ"})
@@ -138,8 +129,7 @@ void ResourcesTest::previewsShareOneOutline()
 
 // KIRMIZI2 carries a red 7 x 7 disc in columns 25-31, rows 13-19, and it is
 // the only red in that picture; BEYAZ has the same clear lens without it.
-void ResourcesTest::redDotOnlyOnBrightRed()
-{
+void ResourcesTest::redDotOnlyOnBrightRed() {
     const QImage dotted = ::preview("KIRMIZI2");
     const QRect box(25, 13, 7, 7);
     int inside = 0, outside = 0;
@@ -162,8 +152,7 @@ void ResourcesTest::redDotOnlyOnBrightRed()
 // The window finds a row's picture by the row's bitmap name, so each name in
 // the LED type table must be a resource, the dotted capital I of MAVİ
 // included.
-void ResourcesTest::everyLedTypeHasItsPicture()
-{
+void ResourcesTest::everyLedTypeHasItsPicture() {
     for (const core::LedType& type : core::LedTypes) {
         const QString name = QString::fromUtf8(type.bitmap.data(), qsizetype(type.bitmap.size()));
         QVERIFY2(::preview(name).size() == QSize(kWidth, kHeight), qPrintable(name));
@@ -172,8 +161,7 @@ void ResourcesTest::everyLedTypeHasItsPicture()
 
 // The sizes compiled into the program for its window, and the files in
 // resources/ that are installed into the hicolor theme.
-void ResourcesTest::icon_data()
-{
+void ResourcesTest::icon_data() {
     QTest::addColumn<QString>("path");
     QTest::addColumn<int>("size");
     for (int size : {16, 24, 32, 48})
@@ -186,8 +174,7 @@ void ResourcesTest::icon_data()
 
 // The program icon at each size: square, with a transparent surround and a
 // lens lit yellow.
-void ResourcesTest::icon()
-{
+void ResourcesTest::icon() {
     QFETCH(QString, path);
     QFETCH(int, size);
     const QImage img(path);
@@ -209,8 +196,7 @@ void ResourcesTest::icon()
 // 256 px as PNG, the layout Windows picks its sizes from. Each picture must
 // be the one of its size in resources/, and the directory must describe
 // the data it points to (a 256 px entry says 0 for its width and height).
-void ResourcesTest::windowsIcon()
-{
+void ResourcesTest::windowsIcon() {
     QFile file(QStringLiteral(LEDCALC_RESOURCE_DIR "/ledcalc.ico"));
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray ico = file.readAll();

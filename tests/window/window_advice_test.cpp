@@ -27,20 +27,16 @@ private:
     // offscreen platform reports no accessibility events to count).
     int toolTipChanges = 0;
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == window->OEdit && event->type() == QEvent::ToolTipChange)
-            ++toolTipChanges;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == window->OEdit && event->type() == QEvent::ToolTipChange) ++toolTipChanges;
         return false;
     }
 
-    QString description() const
-    {
+    QString description() const {
         return QAccessible::queryAccessibleInterface(window->OEdit)->text(QAccessible::Description);
     }
 
-    void typeTypicalUse()
-    {
+    void typeTypicalUse() {
         typeText(window->LEDI, QStringLiteral("20"));
         typeText(window->LEDU, QStringLiteral("2"));
         typeText(window->Gerilim, QStringLiteral("12"));
@@ -50,24 +46,19 @@ private:
 
     // Replaces a field's text with `text`, key by key, with no event
     // processed in between (so no tick sees the halfway texts).
-    static void retype(ui::EditField* field, const QString& text)
-    {
+    static void retype(ui::EditField* field, const QString& text) {
         field->setFocus(Qt::OtherFocusReason);
-        for (qsizetype i = field->text().size(); i > 0; --i)
-            typeChar(field, QChar(8));
-        for (const QChar ch : text)
-            typeChar(field, ch);
+        for (qsizetype i = field->text().size(); i > 0; --i) typeChar(field, QChar(8));
+        for (const QChar ch : text) typeChar(field, ch);
     }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         window = openWindow();
         window->OEdit->installEventFilter(this);
         toolTipChanges = 0;
     }
-    void cleanup()
-    {
+    void cleanup() {
         window->OEdit->removeEventFilter(this);
         window.reset();
     }
@@ -80,8 +71,7 @@ private Q_SLOTS:
 
 // 20 mA, 2 V, 12 V, 3 LEDs: 300 Ω. Afterwards, ticks that leave OEdit's
 // text as it is leave its tool tip and description alone.
-void WindowAdviceTest::typicalUseAndUnchangedTicks()
-{
+void WindowAdviceTest::typicalUseAndUnchangedTicks() {
     QCOMPARE(window->OEdit->toolTip(), QString());
     typeTypicalUse();
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), kTypicalAdvice, 200);
@@ -99,8 +89,7 @@ void WindowAdviceTest::typicalUseAndUnchangedTicks()
     QCOMPARE(description(), kTypicalAdvice);
 }
 
-void WindowAdviceTest::clearedWithTheResults()
-{
+void WindowAdviceTest::clearedWithTheResults() {
     typeTypicalUse();
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), kTypicalAdvice, 200);
     typeChar(window->LEDs, QChar(8));  // a required field emptied
@@ -116,8 +105,7 @@ void WindowAdviceTest::clearedWithTheResults()
 
 // 40 mA from 18 V through 3 x 2 V is 300 Ω again, but the resistor now
 // carries 40 mA and needs 1 W: the advice must not stay at 20 mA and ¼ W.
-void WindowAdviceTest::followsTheInputsBehindAnUnchangedResult()
-{
+void WindowAdviceTest::followsTheInputsBehindAnUnchangedResult() {
     typeTypicalUse();
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), kTypicalAdvice, 200);
     int ohmChanges = 0;
@@ -134,8 +122,7 @@ void WindowAdviceTest::followsTheInputsBehindAnUnchangedResult()
 }
 
 // The mouse resting on OEdit brings up the advice as its tool tip.
-void WindowAdviceTest::hoverShowsTheAdvice()
-{
+void WindowAdviceTest::hoverShowsTheAdvice() {
     typeTypicalUse();
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), kTypicalAdvice, 200);
     QTest::mouseMove(window->OEdit, QPoint(20, 9));

@@ -21,25 +21,22 @@ const QString kMaxSix = QStringLiteral("Maksimum 6 Adet Led Seri Bağlanabilir..
 
 // True when a check tick on what the window shows would change nothing:
 // the display is up to date and the check timer may rest.
-bool settled(const TLED& window)
-{
+bool settled(const TLED& window) {
     const core::CalculatorFields shown = window.readFields();
     core::CalculatorFields ticked = shown;
     core::checkTick(ticked);
-    for (auto member : {&core::CalculatorFields::uyari, &core::CalculatorFields::LEDs,
-                        &core::CalculatorFields::Ledss, &core::CalculatorFields::OEdit,
-                        &core::CalculatorFields::KEdit, &core::CalculatorFields::MEdit,
-                        &core::CalculatorFields::GEdit, &core::CalculatorFields::MeEdit,
-                        &core::CalculatorFields::MiEdit, &core::CalculatorFields::Nedit,
-                        &core::CalculatorFields::PEdit, &core::CalculatorFields::ToEdit})
-        if (shown.*member != ticked.*member)
-            return false;
+    for (auto member :
+         {&core::CalculatorFields::uyari, &core::CalculatorFields::LEDs, &core::CalculatorFields::Ledss,
+          &core::CalculatorFields::OEdit, &core::CalculatorFields::KEdit, &core::CalculatorFields::MEdit,
+          &core::CalculatorFields::GEdit, &core::CalculatorFields::MeEdit, &core::CalculatorFields::MiEdit,
+          &core::CalculatorFields::Nedit, &core::CalculatorFields::PEdit, &core::CalculatorFields::ToEdit})
+        if (shown.*member != ticked.*member) return false;
     return shown.Timer1Enabled == ticked.Timer1Enabled;
 }
 
 // What wakes the resting check timer in checkTimerWakesOnChange.
 enum Change { ModeSwitch, ModeSwitchOnEmptyFields, LedTypeStep, Paste, Undo, CalculationStopped };
-}
+}  // namespace
 
 class WindowCycleTest : public QObject {
     Q_OBJECT
@@ -47,8 +44,7 @@ class WindowCycleTest : public QObject {
 private:
     std::unique_ptr<TLED> window;
 
-    void typeTypicalUse()
-    {
+    void typeTypicalUse() {
         typeText(window->LEDI, QStringLiteral("20"));
         typeText(window->LEDU, QStringLiteral("2"));
         typeText(window->Gerilim, QStringLiteral("12"));
@@ -77,8 +73,7 @@ private Q_SLOTS:
 
 // The typical use, typed key by key: 20 mA, 2 V, 12 V and three LEDs
 // give at most six LEDs and 300 ohms.
-void WindowCycleTest::typicalUse()
-{
+void WindowCycleTest::typicalUse() {
     typeTypicalUse();
     QCOMPARE(window->LEDI->text(), QStringLiteral("20"));
     QCOMPARE(window->LEDs->text(), QStringLiteral("3"));
@@ -97,8 +92,7 @@ void WindowCycleTest::typicalUse()
     QCOMPARE(window->ToEdit->text(), QStringLiteral("J = ± % 5  Tolerans"));
 }
 
-void WindowCycleTest::countIsLowered()
-{
+void WindowCycleTest::countIsLowered() {
     typeTypicalUse();
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
     typeChar(window->LEDs, QChar(8));
@@ -113,8 +107,7 @@ void WindowCycleTest::countIsLowered()
 // of the calculation tick must hold regardless. The user keeps typing into
 // LEDI (20 -> 200 -> 20 mA, the maximum stays 6), so that check ticks keep
 // coming while the calculation runs.
-void WindowCycleTest::cadenceNotRestartedByCheckTick()
-{
+void WindowCycleTest::cadenceNotRestartedByCheckTick() {
     typeTypicalUse();
     QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), kMaxSix, 200);
     QTimer typing;
@@ -132,8 +125,7 @@ void WindowCycleTest::cadenceNotRestartedByCheckTick()
     connect(window->Timer1, &QTimer::timeout, this, [&] { calculations << clock.elapsed(); });
     connect(window->Timer2, &QTimer::timeout, this, [&] { ++checks; });
     QTest::qWait(2300);
-    QVERIFY2(calculations.size() >= 4 && calculations.size() <= 5,
-             qPrintable(QString::number(calculations.size())));
+    QVERIFY2(calculations.size() >= 4 && calculations.size() <= 5, qPrintable(QString::number(calculations.size())));
     for (int i = 1; i < calculations.size(); ++i) {
         const qint64 gap = calculations[i] - calculations[i - 1];
         QVERIFY2(gap >= 420 && gap <= 700, qPrintable(QString::number(gap)));
@@ -143,8 +135,7 @@ void WindowCycleTest::cadenceNotRestartedByCheckTick()
 
 // Switched off by the check tick, then on again: the first calculation
 // tick comes a full 500 ms after the switch-on.
-void WindowCycleTest::fullIntervalAfterSwitchOn()
-{
+void WindowCycleTest::fullIntervalAfterSwitchOn() {
     typeText(window->LEDI, QStringLiteral("20"));
     typeText(window->LEDU, QStringLiteral("2"));
     typeText(window->Gerilim, QStringLiteral("1"));
@@ -153,12 +144,10 @@ void WindowCycleTest::fullIntervalAfterSwitchOn()
     QElapsedTimer clock;
     qint64 switchedOn = -1, firstTick = -1;
     connect(window->Timer2, &QTimer::timeout, this, [&] {
-        if (switchedOn < 0 && window->Timer1->isActive())
-            switchedOn = clock.elapsed();
+        if (switchedOn < 0 && window->Timer1->isActive()) switchedOn = clock.elapsed();
     });
     connect(window->Timer1, &QTimer::timeout, this, [&] {
-        if (firstTick < 0)
-            firstTick = clock.elapsed();
+        if (firstTick < 0) firstTick = clock.elapsed();
     });
     clock.start();
     typeText(window->Gerilim, QStringLiteral("2"));  // 12 V
@@ -170,8 +159,7 @@ void WindowCycleTest::fullIntervalAfterSwitchOn()
 
 // The ticks rewrite the results with equal texts: a selection in a result
 // field must survive them, and copying it must work.
-void WindowCycleTest::resultSelectionSurvivesTicks()
-{
+void WindowCycleTest::resultSelectionSurvivesTicks() {
     typeTypicalUse();
     QTRY_COMPARE_WITH_TIMEOUT(window->PEdit->text(), QStringLiteral("300000000000000"), 1000);
     ui::EditField* field = window->PEdit;
@@ -189,8 +177,7 @@ void WindowCycleTest::resultSelectionSurvivesTicks()
 
 // A result wider than its field is shown from its first digit when it is
 // written; rewriting the same text leaves the caret where the user put it.
-void WindowCycleTest::longResultShowsItsStart()
-{
+void WindowCycleTest::longResultShowsItsStart() {
     typeText(window->LEDI, QStringLiteral("0,01"));
     typeText(window->LEDU, QStringLiteral("2"));
     typeText(window->Gerilim, QStringLiteral("12"));
@@ -199,11 +186,10 @@ void WindowCycleTest::longResultShowsItsStart()
     const QString longText = QStringLiteral("1000000000000000000");
     QTRY_COMPARE_WITH_TIMEOUT(field->text(), longText, 1000);
     const QMargins margins = field->textMargins();
-    QVERIFY(field->fontMetrics().horizontalAdvance(longText)
-            > field->contentsRect().width() - margins.left() - margins.right());
-    for (ui::EditField* result : {window->GEdit, window->MEdit, window->KEdit, window->OEdit,
-                                  window->PEdit, window->Nedit, window->MiEdit,
-                                  window->MeEdit, window->ToEdit})
+    QVERIFY(field->fontMetrics().horizontalAdvance(longText) >
+            field->contentsRect().width() - margins.left() - margins.right());
+    for (ui::EditField* result : {window->GEdit, window->MEdit, window->KEdit, window->OEdit, window->PEdit,
+                                  window->Nedit, window->MiEdit, window->MeEdit, window->ToEdit})
         QVERIFY2(result->cursorPosition() == 0, qPrintable(result->objectName()));
     // The caret at the start keeps the leading 1 in view.
     QVERIFY(field->inputMethodQuery(Qt::ImCursorRectangle).toRect().left() < 6);
@@ -221,21 +207,18 @@ void WindowCycleTest::longResultShowsItsStart()
     QCOMPARE(field->cursorPosition(), 0);
 }
 
-void WindowCycleTest::failingTickShowsNoMessage()
-{
+void WindowCycleTest::failingTickShowsNoMessage() {
     typeTypicalUse();
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
     // An LED voltage of zero ("00" counts as filled) makes the check tick fail.
     typeChar(window->LEDU, QChar(8));
     typeText(window->LEDU, QStringLiteral("00"));
-    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(),
-                              QStringLiteral("Lütfen Geçerli Değerler Giriniz..."), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), QStringLiteral("Lütfen Geçerli Değerler Giriniz..."), 200);
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QString(), 200);
     QTest::qWait(600);
     QVERIFY(!QApplication::activeModalWidget());
     QVERIFY(window->findChildren<QMessageBox*>().isEmpty());
-    for (QWidget* top : QApplication::topLevelWidgets())
-        QVERIFY(!qobject_cast<QMessageBox*>(top) || !top->isVisible());
+    for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<QMessageBox*>(top) || !top->isVisible());
     // The failing tick has settled like any other: the check timer rests
     // and the correction below wakes it.
     QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
@@ -250,8 +233,7 @@ void WindowCycleTest::failingTickShowsNoMessage()
 
 // A screen reader reads the warning line by the text it shows, under its
 // title "Uyarı :", and follows its changes.
-void WindowCycleTest::warningLineReadByScreenReaders()
-{
+void WindowCycleTest::warningLineReadByScreenReaders() {
     QAccessibleInterface* line = QAccessible::queryAccessibleInterface(window->uyari);
     QVERIFY(line);
     bool titled = false;
@@ -269,21 +251,18 @@ void WindowCycleTest::warningLineReadByScreenReaders()
     QCOMPARE(line->text(QAccessible::Name), fillIn);
 }
 
-void WindowCycleTest::ledTypeMode()
-{
+void WindowCycleTest::ledTypeMode() {
     window->bsSkinCheckRadioBox2->check();
     window->LEdtip->setCurrentIndex(4);  // Standart Yeşil 5mm: 2.2 V, 25 mA
     typeText(window->gerilim2, QStringLiteral("12"));
     typeText(window->Ledss, QStringLiteral("2"));
-    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(),
-                              QStringLiteral("Maksimum 5 Adet Led Seri Bağlanabilir.."), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), QStringLiteral("Maksimum 5 Adet Led Seri Bağlanabilir.."), 200);
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("304"), 1000);
 }
 
 // With the inputs settled the check timer rests: no check tick at all while
 // nobody touches the window, and the calculation goes on at its cadence.
-void WindowCycleTest::checkTimerRestsWhenIdle()
-{
+void WindowCycleTest::checkTimerRestsWhenIdle() {
     // Right after start it has replaced the design caption and rests.
     QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
     QCOMPARE(window->uyari->text(), QStringLiteral("Lütfen gerekli Boşlukları Doldurunuz..."));
@@ -310,8 +289,7 @@ void WindowCycleTest::checkTimerRestsWhenIdle()
 
 // A key typed into the resting window shows in the warning line within a
 // few milliseconds, not at some later tick.
-void WindowCycleTest::typedDigitShowsAtOnce()
-{
+void WindowCycleTest::typedDigitShowsAtOnce() {
     typeTypicalUse();
     QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
     QTest::qWait(50);
@@ -327,8 +305,7 @@ void WindowCycleTest::typedDigitShowsAtOnce()
     QVERIFY2(shown <= 50, qPrintable(QString::number(shown)));
 }
 
-void WindowCycleTest::checkTimerWakesOnChange_data()
-{
+void WindowCycleTest::checkTimerWakesOnChange_data() {
     QTest::addColumn<int>("change");
     QTest::newRow("mode switch") << int(ModeSwitch);
     QTest::newRow("mode switch, fields empty") << int(ModeSwitchOnEmptyFields);
@@ -340,8 +317,7 @@ void WindowCycleTest::checkTimerWakesOnChange_data()
 
 // Each way of changing what the check tick reads wakes the resting timer,
 // the ticks bring the display up to date, and the timer rests again.
-void WindowCycleTest::checkTimerWakesOnChange()
-{
+void WindowCycleTest::checkTimerWakesOnChange() {
     QFETCH(int, change);
     if (change == LedTypeStep) {
         QTest::mouseClick(window->bsSkinCheckRadioBox2, Qt::LeftButton);
@@ -355,33 +331,32 @@ void WindowCycleTest::checkTimerWakesOnChange()
     const QString before = window->uyari->text();
 
     switch (change) {
-    case ModeSwitch:
-    case ModeSwitchOnEmptyFields:
-        QTest::mouseClick(window->bsSkinCheckRadioBox2, Qt::LeftButton);
-        QVERIFY(window->bsSkinCheckRadioBox2->isChecked());
-        break;
-    case LedTypeStep:
-        window->LEdtip->setFocus();
-        QTest::keyClick(window->LEdtip, Qt::Key_Down);
-        QCOMPARE(window->LEdtip->currentIndex(), 1);
-        break;
-    case Paste:
-        QApplication::clipboard()->setText(QStringLiteral("24"));
-        window->Gerilim->selectAll();
-        QTest::keyClick(window->Gerilim, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(window->Gerilim->text(), QStringLiteral("24"));
-        break;
-    case Undo:
-        QTest::keyClick(window->Gerilim, Qt::Key_Z, Qt::ControlModifier);
-        QVERIFY(window->Gerilim->text() != QStringLiteral("12"));
-        break;
-    case CalculationStopped:
-        window->Timer1->stop();
-        break;
+        case ModeSwitch:
+        case ModeSwitchOnEmptyFields:
+            QTest::mouseClick(window->bsSkinCheckRadioBox2, Qt::LeftButton);
+            QVERIFY(window->bsSkinCheckRadioBox2->isChecked());
+            break;
+        case LedTypeStep:
+            window->LEdtip->setFocus();
+            QTest::keyClick(window->LEdtip, Qt::Key_Down);
+            QCOMPARE(window->LEdtip->currentIndex(), 1);
+            break;
+        case Paste:
+            QApplication::clipboard()->setText(QStringLiteral("24"));
+            window->Gerilim->selectAll();
+            QTest::keyClick(window->Gerilim, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(window->Gerilim->text(), QStringLiteral("24"));
+            break;
+        case Undo:
+            QTest::keyClick(window->Gerilim, Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(window->Gerilim->text() != QStringLiteral("12"));
+            break;
+        case CalculationStopped:
+            window->Timer1->stop();
+            break;
     }
     QVERIFY(window->Timer2->isActive());
-    if (change != ModeSwitchOnEmptyFields)
-        QVERIFY(!settled(*window));
+    if (change != ModeSwitchOnEmptyFields) QVERIFY(!settled(*window));
     QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
     QVERIFY(settled(*window));
     if (change == CalculationStopped) {
@@ -397,20 +372,17 @@ QTEST_MAIN(WindowCycleTest)
 
 // The ticks read the texts from a mirror that the controls' change signals
 // keep current; after every kind of edit it must equal the controls.
-void WindowCycleTest::ticksSeeWhatTheControlsShow()
-{
+void WindowCycleTest::ticksSeeWhatTheControlsShow() {
     auto expectMirrorCurrent = [this](const char* step) {
         const core::CalculatorFields live = window->readFields();
         const core::CalculatorFields& seen = window->shownFields();
-        for (auto member : {&core::CalculatorFields::LEDI, &core::CalculatorFields::LEDU,
-                            &core::CalculatorFields::LEDs, &core::CalculatorFields::Gerilim,
-                            &core::CalculatorFields::LEdtip, &core::CalculatorFields::Ledss,
-                            &core::CalculatorFields::gerilim2, &core::CalculatorFields::OEdit,
-                            &core::CalculatorFields::KEdit, &core::CalculatorFields::MEdit,
-                            &core::CalculatorFields::GEdit, &core::CalculatorFields::MeEdit,
-                            &core::CalculatorFields::MiEdit, &core::CalculatorFields::Nedit,
-                            &core::CalculatorFields::PEdit, &core::CalculatorFields::ToEdit,
-                            &core::CalculatorFields::uyari})
+        for (auto member :
+             {&core::CalculatorFields::LEDI, &core::CalculatorFields::LEDU, &core::CalculatorFields::LEDs,
+              &core::CalculatorFields::Gerilim, &core::CalculatorFields::LEdtip, &core::CalculatorFields::Ledss,
+              &core::CalculatorFields::gerilim2, &core::CalculatorFields::OEdit, &core::CalculatorFields::KEdit,
+              &core::CalculatorFields::MEdit, &core::CalculatorFields::GEdit, &core::CalculatorFields::MeEdit,
+              &core::CalculatorFields::MiEdit, &core::CalculatorFields::Nedit, &core::CalculatorFields::PEdit,
+              &core::CalculatorFields::ToEdit, &core::CalculatorFields::uyari})
             QVERIFY2(live.*member == seen.*member, step);
     };
     typeTypicalUse();

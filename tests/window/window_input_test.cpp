@@ -21,11 +21,9 @@ using namespace windowtest;
 
 namespace {
 
-QAction* menuAction(QMenu* menu, const char* key)
-{
+QAction* menuAction(QMenu* menu, const char* key) {
     for (QAction* action : menu->actions())
-        if (action->objectName() == QLatin1String(key))
-            return action;
+        if (action->objectName() == QLatin1String(key)) return action;
     return nullptr;
 }
 
@@ -33,19 +31,14 @@ struct MenuState {
     bool undo, cut, copy, paste, del, selectAll;
 };
 
-MenuState menuState(ui::EditField* field)
-{
+MenuState menuState(ui::EditField* field) {
     std::unique_ptr<QMenu> menu(field->createContextMenu());
-    return {menuAction(menu.get(), "EDIT_UNDO")->isEnabled(),
-            menuAction(menu.get(), "EDIT_CUT")->isEnabled(),
-            menuAction(menu.get(), "EDIT_COPY")->isEnabled(),
-            menuAction(menu.get(), "EDIT_PASTE")->isEnabled(),
-            menuAction(menu.get(), "EDIT_DELETE")->isEnabled(),
-            menuAction(menu.get(), "EDIT_SELECTALL")->isEnabled()};
+    return {menuAction(menu.get(), "EDIT_UNDO")->isEnabled(),   menuAction(menu.get(), "EDIT_CUT")->isEnabled(),
+            menuAction(menu.get(), "EDIT_COPY")->isEnabled(),   menuAction(menu.get(), "EDIT_PASTE")->isEnabled(),
+            menuAction(menu.get(), "EDIT_DELETE")->isEnabled(), menuAction(menu.get(), "EDIT_SELECTALL")->isEnabled()};
 }
 
-void triggerMenuItem(ui::EditField* field, const char* key)
-{
+void triggerMenuItem(ui::EditField* field, const char* key) {
     std::unique_ptr<QMenu> menu(field->createContextMenu());
     QAction* action = menuAction(menu.get(), key);
     QVERIFY(action && action->isEnabled());
@@ -62,27 +55,22 @@ private:
 
     ui::EditField* field(const QString& name) { return window->findChild<ui::EditField*>(name); }
     // Makes the field's mode the current one, so that the field is enabled.
-    void enableModeOf(ui::EditField* edit)
-    {
-        if (edit == window->Ledss || edit == window->gerilim2)
-            window->bsSkinCheckRadioBox2->check();
+    void enableModeOf(ui::EditField* edit) {
+        if (edit == window->Ledss || edit == window->gerilim2) window->bsSkinCheckRadioBox2->check();
     }
-    void setAllInputs()
-    {
-        for (ui::EditField* edit : {window->LEDI, window->LEDU, window->LEDs, window->Gerilim,
-                                    window->Ledss, window->gerilim2})
+    void setAllInputs() {
+        for (ui::EditField* edit :
+             {window->LEDI, window->LEDU, window->LEDs, window->Gerilim, window->Ledss, window->gerilim2})
             edit->setText(QStringLiteral("12"));
     }
-    void checkAllInputsEmpty()
-    {
-        for (ui::EditField* edit : {window->LEDI, window->LEDU, window->LEDs, window->Gerilim,
-                                    window->Ledss, window->gerilim2})
+    void checkAllInputsEmpty() {
+        for (ui::EditField* edit :
+             {window->LEDI, window->LEDU, window->LEDs, window->Gerilim, window->Ledss, window->gerilim2})
             QVERIFY2(edit->text().isEmpty(), qPrintable(edit->objectName()));
     }
 
 private Q_SLOTS:
-    void init()
-    {
+    void init() {
         window = openWindow();
         window->Timer1->stop();  // the ticks play no part here
         window->Timer2->stop();
@@ -125,8 +113,7 @@ private Q_SLOTS:
 
 // ----------------------------------------------------------- key filters
 
-void WindowInputTest::filterTable_data()
-{
+void WindowInputTest::filterTable_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("typed");
@@ -138,39 +125,76 @@ void WindowInputTest::filterTable_data()
         auto row = [&](const char* what) {
             return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what)));
         };
-        *row("digits") << name << "" << "0123456789" << "0123456789";
-        *row("comma") << name << "1" << "," << "1,";
-        *row("second comma") << name << "1,2" << "," << "1,2";
-        *row("full stop as comma") << name << "1" << "." << "1,";
-        *row("12.5") << name << "" << "12.5" << "12,5";
-        *row("full stop after comma") << name << "1,2" << "." << "1,2";
-        *row("comma after full stop") << name << "" << "1.2,3" << "1,23";
-        *row("minus") << name << "1" << "-" << "1";
-        *row("blank") << name << "1" << " " << "1";
-        *row("letters") << name << "1" << "aZeE" << "1";
-        *row("turkish letters") << name << "1" << "şıİ" << "1";
+        *row("digits") << name << ""
+                       << "0123456789"
+                       << "0123456789";
+        *row("comma") << name << "1"
+                      << ","
+                      << "1,";
+        *row("second comma") << name << "1,2"
+                             << ","
+                             << "1,2";
+        *row("full stop as comma") << name << "1"
+                                   << "."
+                                   << "1,";
+        *row("12.5") << name << ""
+                     << "12.5"
+                     << "12,5";
+        *row("full stop after comma") << name << "1,2"
+                                      << "."
+                                      << "1,2";
+        *row("comma after full stop") << name << ""
+                                      << "1.2,3"
+                                      << "1,23";
+        *row("minus") << name << "1"
+                      << "-"
+                      << "1";
+        *row("blank") << name << "1"
+                      << " "
+                      << "1";
+        *row("letters") << name << "1"
+                        << "aZeE"
+                        << "1";
+        *row("turkish letters") << name << "1"
+                                << "şıİ"
+                                << "1";
         *row("backspace") << name << "12" << backspace << "1";
         *row("backspace in empty") << name << "" << backspace << "";
-        *row("1,2,3") << name << "" << "1,2,3" << "1,23";
+        *row("1,2,3") << name << ""
+                      << "1,2,3"
+                      << "1,23";
     }
     for (const char* name : count) {
         auto row = [&](const char* what) {
             return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what)));
         };
-        *row("digits") << name << "" << "0123456789" << "0123456789";
-        *row("comma") << name << "1" << "," << "1";
-        *row("full stop") << name << "1" << "." << "1";
-        *row("minus") << name << "1" << "-" << "1";
-        *row("blank") << name << "1" << " " << "1";
-        *row("letters") << name << "1" << "aZeE" << "1";
-        *row("turkish letters") << name << "1" << "şıİ" << "1";
+        *row("digits") << name << ""
+                       << "0123456789"
+                       << "0123456789";
+        *row("comma") << name << "1"
+                      << ","
+                      << "1";
+        *row("full stop") << name << "1"
+                          << "."
+                          << "1";
+        *row("minus") << name << "1"
+                      << "-"
+                      << "1";
+        *row("blank") << name << "1"
+                      << " "
+                      << "1";
+        *row("letters") << name << "1"
+                        << "aZeE"
+                        << "1";
+        *row("turkish letters") << name << "1"
+                                << "şıİ"
+                                << "1";
         *row("backspace") << name << "12" << backspace << "1";
         *row("backspace in empty") << name << "" << backspace << "";
     }
 }
 
-void WindowInputTest::filterTable()
-{
+void WindowInputTest::filterTable() {
     QFETCH(QString, name);
     QFETCH(QString, start);
     QFETCH(QString, typed);
@@ -189,8 +213,7 @@ void WindowInputTest::filterTable()
 using KeyPressHandler = void (TLED::*)(QObject*, QChar&);
 Q_DECLARE_METATYPE(KeyPressHandler)
 
-void WindowInputTest::filterHandlers_data()
-{
+void WindowInputTest::filterHandlers_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<KeyPressHandler>("handler");
     QTest::addColumn<QString>("text");
@@ -204,9 +227,9 @@ void WindowInputTest::filterHandlers_data()
         KeyPressHandler handler;
         bool real;
     } fields[] = {
-        {"LEDI", &TLED::LEDIKeyPress, true},         {"LEDU", &TLED::LEDUKeyPress, true},
-        {"Gerilim", &TLED::GerilimKeyPress, true},   {"gerilim2", &TLED::gerilim2KeyPress, true},
-        {"LEDs", &TLED::LEDsKeyPress, false},        {"Ledss", &TLED::LedssKeyPress, false},
+        {"LEDI", &TLED::LEDIKeyPress, true},       {"LEDU", &TLED::LEDUKeyPress, true},
+        {"Gerilim", &TLED::GerilimKeyPress, true}, {"gerilim2", &TLED::gerilim2KeyPress, true},
+        {"LEDs", &TLED::LEDsKeyPress, false},      {"Ledss", &TLED::LedssKeyPress, false},
     };
     for (const auto& [name, handler, real] : fields) {
         auto row = [&, name = name, handler = handler](const char* what) -> QTestData& {
@@ -218,8 +241,7 @@ void WindowInputTest::filterHandlers_data()
         row("backspace") << "" << bs << bs;
         row("tab") << "1" << QChar(9) << null;
         row("x") << "1" << QChar(u'x') << null;
-        if (!real)
-            continue;
+        if (!real) continue;
         row("comma again") << "1,5" << comma << null;
         row("full stop after comma") << "1,5" << QChar(u'.') << null;
         row("enter") << "1" << QChar(13) << null;
@@ -227,8 +249,7 @@ void WindowInputTest::filterHandlers_data()
     }
 }
 
-void WindowInputTest::filterHandlers()
-{
+void WindowInputTest::filterHandlers() {
     QFETCH(QString, name);
     QFETCH(KeyPressHandler, handler);
     QFETCH(QString, text);
@@ -244,15 +265,13 @@ void WindowInputTest::filterHandlers()
     QCOMPARE(edit->text(), text);  // a filter never writes its field
 }
 
-void WindowInputTest::secondCommaDropped()
-{
+void WindowInputTest::secondCommaDropped() {
     typeText(window->LEDI, QStringLiteral("1,2,3"));
     QCOMPARE(window->LEDI->text(), QStringLiteral("1,23"));
 }
 
 // The comma rule reads the whole text: caret and selection play no part.
-void WindowInputTest::commaWithAllSelected()
-{
+void WindowInputTest::commaWithAllSelected() {
     typeText(window->LEDU, QStringLiteral("12,5"));
     window->LEDU->selectAll();
     typeChar(window->LEDU, u',');
@@ -262,16 +281,14 @@ void WindowInputTest::commaWithAllSelected()
     QCOMPARE(window->LEDU->text(), QStringLiteral("7"));
 }
 
-void WindowInputTest::commaAloneInEmptyField()
-{
+void WindowInputTest::commaAloneInEmptyField() {
     typeText(window->Gerilim, QStringLiteral(","));
     QCOMPARE(window->Gerilim->text(), QStringLiteral(","));
 }
 
 // The keypad's "." is taken as the decimal comma, and the ticks compute
 // with 12,5 V, not 125 V.
-void WindowInputTest::keypadDecimalPoint()
-{
+void WindowInputTest::keypadDecimalPoint() {
     auto typeOnKeypad = [](QWidget* widget, const QString& text) {
         widget->setFocus(Qt::OtherFocusReason);
         for (const QChar ch : text) {
@@ -294,8 +311,7 @@ void WindowInputTest::keypadDecimalPoint()
 }
 
 // Keys without a character are no typed characters: they reach the field.
-void WindowInputTest::navigationKeysPass()
-{
+void WindowInputTest::navigationKeysPass() {
     ui::EditField* edit = window->LEDI;
     typeText(edit, QStringLiteral("1234"));
     QTest::keyClick(edit, Qt::Key_Home);
@@ -313,39 +329,103 @@ void WindowInputTest::navigationKeysPass()
 
 // ------------------------------------------------------ pasted and dropped
 
-void WindowInputTest::paste_data()
-{
+void WindowInputTest::paste_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("clip");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("LEDI number") << "LEDI" << "" << "12,5" << "12,5";
-    QTest::newRow("LEDI letters") << "LEDI" << "1" << "12a" << "1";
-    QTest::newRow("LEDI leading blank") << "LEDI" << "1" << " 2" << "12";
-    QTest::newRow("LEDI blanks round") << "LEDI" << "" << " \t12,5 \r\n" << "12,5";
-    QTest::newRow("LEDI line break") << "LEDI" << "" << "12,5\n" << "12,5";
-    QTest::newRow("LEDI inner blank") << "LEDI" << "1" << "2 3" << "1";
-    QTest::newRow("LEDI unit") << "LEDI" << "" << "12.5 V" << "";
-    QTest::newRow("LEDI blank only") << "LEDI" << "1" << " " << "1";
-    QTest::newRow("LEDI second comma") << "LEDI" << "3," << "1,2" << "3,";
-    QTest::newRow("LEDI comma joins digits") << "LEDI" << "3" << ",25" << "3,25";
-    QTest::newRow("LEDI minus") << "LEDI" << "" << "-5" << "";
-    QTest::newRow("LEDI exponent") << "LEDI" << "" << "1E5" << "";
-    QTest::newRow("Gerilim full stop") << "Gerilim" << "" << "12.5" << "12,5";
-    QTest::newRow("Gerilim full stop after comma") << "Gerilim" << "1,2" << ".5" << "1,2";
-    QTest::newRow("Gerilim two full stops") << "Gerilim" << "" << "1.2.3" << "";
-    QTest::newRow("gerilim2 number") << "gerilim2" << "" << "13,8" << "13,8";
-    QTest::newRow("LEDs digits") << "LEDs" << "1" << "23" << "123";
-    QTest::newRow("LEDs comma") << "LEDs" << "1" << "2,3" << "1";
-    QTest::newRow("LEDs full stop") << "LEDs" << "1" << "2.3" << "1";
-    QTest::newRow("LEDs line break") << "LEDs" << "1" << "2\n" << "12";
-    QTest::newRow("Ledss letters") << "Ledss" << "" << "drei" << "";
-    QTest::newRow("Ledss digits") << "Ledss" << "" << "42" << "42";
+    QTest::newRow("LEDI number") << "LEDI"
+                                 << ""
+                                 << "12,5"
+                                 << "12,5";
+    QTest::newRow("LEDI letters") << "LEDI"
+                                  << "1"
+                                  << "12a"
+                                  << "1";
+    QTest::newRow("LEDI leading blank") << "LEDI"
+                                        << "1"
+                                        << " 2"
+                                        << "12";
+    QTest::newRow("LEDI blanks round") << "LEDI"
+                                       << ""
+                                       << " \t12,5 \r\n"
+                                       << "12,5";
+    QTest::newRow("LEDI line break") << "LEDI"
+                                     << ""
+                                     << "12,5\n"
+                                     << "12,5";
+    QTest::newRow("LEDI inner blank") << "LEDI"
+                                      << "1"
+                                      << "2 3"
+                                      << "1";
+    QTest::newRow("LEDI unit") << "LEDI"
+                               << ""
+                               << "12.5 V"
+                               << "";
+    QTest::newRow("LEDI blank only") << "LEDI"
+                                     << "1"
+                                     << " "
+                                     << "1";
+    QTest::newRow("LEDI second comma") << "LEDI"
+                                       << "3,"
+                                       << "1,2"
+                                       << "3,";
+    QTest::newRow("LEDI comma joins digits") << "LEDI"
+                                             << "3"
+                                             << ",25"
+                                             << "3,25";
+    QTest::newRow("LEDI minus") << "LEDI"
+                                << ""
+                                << "-5"
+                                << "";
+    QTest::newRow("LEDI exponent") << "LEDI"
+                                   << ""
+                                   << "1E5"
+                                   << "";
+    QTest::newRow("Gerilim full stop") << "Gerilim"
+                                       << ""
+                                       << "12.5"
+                                       << "12,5";
+    QTest::newRow("Gerilim full stop after comma") << "Gerilim"
+                                                   << "1,2"
+                                                   << ".5"
+                                                   << "1,2";
+    QTest::newRow("Gerilim two full stops") << "Gerilim"
+                                            << ""
+                                            << "1.2.3"
+                                            << "";
+    QTest::newRow("gerilim2 number") << "gerilim2"
+                                     << ""
+                                     << "13,8"
+                                     << "13,8";
+    QTest::newRow("LEDs digits") << "LEDs"
+                                 << "1"
+                                 << "23"
+                                 << "123";
+    QTest::newRow("LEDs comma") << "LEDs"
+                                << "1"
+                                << "2,3"
+                                << "1";
+    QTest::newRow("LEDs full stop") << "LEDs"
+                                    << "1"
+                                    << "2.3"
+                                    << "1";
+    QTest::newRow("LEDs line break") << "LEDs"
+                                     << "1"
+                                     << "2\n"
+                                     << "12";
+    QTest::newRow("Ledss letters") << "Ledss"
+                                   << ""
+                                   << "drei"
+                                   << "";
+    QTest::newRow("Ledss digits") << "Ledss"
+                                  << ""
+                                  << "42"
+                                  << "42";
 }
 
 // Through the real context menu's Paste.
-void WindowInputTest::paste()
-{
+void WindowInputTest::paste() {
     QFETCH(QString, name);
     QFETCH(QString, start);
     QFETCH(QString, clip);
@@ -359,8 +439,7 @@ void WindowInputTest::paste()
     QCOMPARE(edit->text(), expected);
 }
 
-void WindowInputTest::pasteByKeys()
-{
+void WindowInputTest::pasteByKeys() {
     ui::EditField* edit = window->LEDI;
     edit->setFocus();
     QGuiApplication::clipboard()->setText(QStringLiteral("1x"));
@@ -388,8 +467,7 @@ void WindowInputTest::pasteByKeys()
 
 // Text committed by an input method bypasses the key filter; the
 // validator still holds the field to digits and one comma.
-void WindowInputTest::inputMethodCommit()
-{
+void WindowInputTest::inputMethodCommit() {
     ui::EditField* edit = window->LEDI;
     edit->setFocus();
     edit->setText(QStringLiteral("1,"));
@@ -407,24 +485,43 @@ void WindowInputTest::inputMethodCommit()
     QCOMPARE(edit->text(), QStringLiteral("1,5"));
 }
 
-void WindowInputTest::drop_data()
-{
+void WindowInputTest::drop_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("dropped");
     QTest::addColumn<QString>("expected");
-    QTest::newRow("LEDI number") << "LEDI" << "" << "20" << "20";
-    QTest::newRow("LEDI text") << "LEDI" << "2" << "abc" << "2";
-    QTest::newRow("LEDU second comma") << "LEDU" << "2,1" << ",5" << "2,1";
-    QTest::newRow("LEDU full stop, blanks") << "LEDU" << "" << " 3.3\n" << "3,3";
-    QTest::newRow("LEDU unit") << "LEDU" << "" << "3.3 V" << "";
-    QTest::newRow("LEDs comma") << "LEDs" << "" << "1,5" << "";
-    QTest::newRow("LEDs digits") << "LEDs" << "1" << "5" << "15";
+    QTest::newRow("LEDI number") << "LEDI"
+                                 << ""
+                                 << "20"
+                                 << "20";
+    QTest::newRow("LEDI text") << "LEDI"
+                               << "2"
+                               << "abc"
+                               << "2";
+    QTest::newRow("LEDU second comma") << "LEDU"
+                                       << "2,1"
+                                       << ",5"
+                                       << "2,1";
+    QTest::newRow("LEDU full stop, blanks") << "LEDU"
+                                            << ""
+                                            << " 3.3\n"
+                                            << "3,3";
+    QTest::newRow("LEDU unit") << "LEDU"
+                               << ""
+                               << "3.3 V"
+                               << "";
+    QTest::newRow("LEDs comma") << "LEDs"
+                                << ""
+                                << "1,5"
+                                << "";
+    QTest::newRow("LEDs digits") << "LEDs"
+                                 << "1"
+                                 << "5"
+                                 << "15";
 }
 
 // Through a real drop event.
-void WindowInputTest::drop()
-{
+void WindowInputTest::drop() {
     QFETCH(QString, name);
     QFETCH(QString, start);
     QFETCH(QString, dropped);
@@ -437,20 +534,16 @@ void WindowInputTest::drop()
 
 // ------------------------------------------------------------ context menu
 
-void WindowInputTest::contextMenuItems()
-{
+void WindowInputTest::contextMenuItems() {
     for (ui::EditField* edit : {window->LEDI, window->OEdit}) {
         std::unique_ptr<QMenu> menu(edit->createContextMenu());
         QStringList items;
-        for (QAction* action : menu->actions())
-            items << (action->isSeparator() ? QStringLiteral("-") : action->text());
-        QCOMPARE(items, (QStringList{"Undo", "-", "Cut", "Copy", "Paste", "Delete", "-",
-                                     "Select All"}));
+        for (QAction* action : menu->actions()) items << (action->isSeparator() ? QStringLiteral("-") : action->text());
+        QCOMPARE(items, (QStringList{"Undo", "-", "Cut", "Copy", "Paste", "Delete", "-", "Select All"}));
     }
 }
 
-void WindowInputTest::contextMenuStates()
-{
+void WindowInputTest::contextMenuStates() {
     ui::EditField* edit = window->LEDI;
     MenuState s = menuState(edit);  // empty field, empty clipboard
     QVERIFY(!s.undo && !s.cut && !s.copy && !s.paste && !s.del && !s.selectAll);
@@ -488,23 +581,19 @@ void WindowInputTest::contextMenuStates()
     QCOMPARE(result->text(), QStringLiteral("300"));
 }
 
-QMenu* openMenuOf(QWidget* edit)
-{
+QMenu* openMenuOf(QWidget* edit) {
     for (QMenu* menu : edit->findChildren<QMenu*>(QStringLiteral("editContextMenu")))
-        if (menu->isVisible())
-            return menu;
+        if (menu->isVisible()) return menu;
     return nullptr;
 }
 
 // Right click and the context-menu key open the field's own menu.
-void WindowInputTest::contextMenuOpens()
-{
+void WindowInputTest::contextMenuOpens() {
     for (ui::EditField* edit : {window->LEDU, window->KEdit}) {
         // A right click: press, then the context-menu event the platform
         // sends for it (QTest's widget clicks skip that step).
         QTest::mousePress(edit, Qt::RightButton, {}, QPoint(10, 9));
-        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(10, 9),
-                                  edit->mapToGlobal(QPoint(10, 9)));
+        QContextMenuEvent byMouse(QContextMenuEvent::Mouse, QPoint(10, 9), edit->mapToGlobal(QPoint(10, 9)));
         QApplication::sendEvent(edit, &byMouse);
         QTest::mouseRelease(edit, Qt::RightButton, {}, QPoint(10, 9));
         QTRY_VERIFY(openMenuOf(edit));
@@ -513,8 +602,7 @@ void WindowInputTest::contextMenuOpens()
         menu->close();
         QTRY_VERIFY(!openMenuOf(edit));
         edit->setFocus();
-        QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5),
-                                edit->mapToGlobal(QPoint(5, 5)));
+        QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), edit->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(edit, &byKey);
         QTRY_VERIFY(openMenuOf(edit));
         openMenuOf(edit)->close();
@@ -523,8 +611,7 @@ void WindowInputTest::contextMenuOpens()
 
 // ------------------------------------------------------------ radio pair
 
-void WindowInputTest::clickOnCheckedBoxDoesNothing()
-{
+void WindowInputTest::clickOnCheckedBoxDoesNothing() {
     QSignalSpy clicks1(window->bsSkinCheckRadioBox1, &ui::SkinRadioBox::Click);
     typeText(window->LEDI, QStringLiteral("12"));
     QTest::mouseClick(window->bsSkinCheckRadioBox1, Qt::LeftButton, {}, QPoint(20, 12));
@@ -537,8 +624,7 @@ void WindowInputTest::clickOnCheckedBoxDoesNothing()
     QCOMPARE(window->LEDI->text(), QStringLiteral("12"));
 }
 
-void WindowInputTest::modeChangesEmptyAllInputs()
-{
+void WindowInputTest::modeChangesEmptyAllInputs() {
     window->LEdtip->setCurrentIndex(3);
     const qint64 picture = window->Image1->picture().cacheKey();
     window->OEdit->setText(QStringLiteral("300"));
@@ -549,13 +635,13 @@ void WindowInputTest::modeChangesEmptyAllInputs()
         QVERIFY(window->bsSkinCheckRadioBox2->isChecked());
         QVERIFY(!window->bsSkinCheckRadioBox1->isChecked());
         checkAllInputsEmpty();
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 window->bsSkinGroupBox1, window->Image1, window->LEdtip, window->Ledss,
-                 window->gerilim2, window->label5, window->Label6, window->Label7})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{window->bsSkinGroupBox1, window->Image1, window->LEdtip, window->Ledss,
+                                             window->gerilim2, window->label5, window->Label6, window->Label7})
             QVERIFY(w->isEnabled());
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 window->label1, window->Label2, window->Label3, window->Label4, window->LEDI,
-                 window->LEDU, window->LEDs, window->Gerilim})
+        for (QWidget* w :
+             std::initializer_list<QWidget*>{window->label1, window->Label2, window->Label3, window->Label4,
+                                             window->LEDI, window->LEDU, window->LEDs, window->Gerilim})
             QVERIFY(!w->isEnabled());
 
         setAllInputs();
@@ -581,8 +667,7 @@ void WindowInputTest::modeChangesEmptyAllInputs()
 // Checking a box unchecks its partner first: when the handler runs, the new
 // box is checked and the other one already unchecked; the other box's
 // handler does not run.
-void WindowInputTest::radioRuleOrder()
-{
+void WindowInputTest::radioRuleOrder() {
     QSignalSpy clicks1(window->bsSkinCheckRadioBox1, &ui::SkinRadioBox::Click);
     int ran = 0;
     connect(window->bsSkinCheckRadioBox2, &ui::SkinRadioBox::Click, this, [&] {
@@ -598,8 +683,7 @@ void WindowInputTest::radioRuleOrder()
     QCOMPARE(ran, 1);  // unchecking runs no handler
 }
 
-void WindowInputTest::radioClickAndSpace()
-{
+void WindowInputTest::radioClickAndSpace() {
     ui::SkinRadioBox* box2 = window->bsSkinCheckRadioBox2;
     window->LEDI->setFocus();
     // Press and release outside: not checked; the press gave the focus.
@@ -626,8 +710,7 @@ void WindowInputTest::radioClickAndSpace()
 
 // ------------------------------------------------------------------ LEdtip
 
-void WindowInputTest::comboTypeAhead_data()
-{
+void WindowInputTest::comboTypeAhead_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("expected");
@@ -644,8 +727,7 @@ void WindowInputTest::comboTypeAhead_data()
     QTest::newRow("parlak") << 0 << "parlak k" << 7;
 }
 
-void WindowInputTest::comboTypeAhead()
-{
+void WindowInputTest::comboTypeAhead() {
     QFETCH(int, start);
     QFETCH(QString, typed);
     QFETCH(int, expected);
@@ -656,8 +738,7 @@ void WindowInputTest::comboTypeAhead()
     QVERIFY(!window->LEdtip->view()->isVisible());  // a blank opens no list
 }
 
-void WindowInputTest::comboTypeAheadTimeout()
-{
+void WindowInputTest::comboTypeAheadTimeout() {
     window->bsSkinCheckRadioBox2->check();
     typeText(window->LEdtip, QStringLiteral("s"));
     QCOMPARE(window->LEdtip->currentIndex(), 1);
@@ -670,8 +751,7 @@ void WindowInputTest::comboTypeAheadTimeout()
     QCOMPARE(window->LEdtip->typeAheadPrefix(), QStringLiteral("st"));
 }
 
-void WindowInputTest::comboKeys()
-{
+void WindowInputTest::comboKeys() {
     window->bsSkinCheckRadioBox2->check();
     ui::SkinComboBox* combo = window->LEdtip;
     combo->setFocus();
@@ -702,8 +782,8 @@ void WindowInputTest::comboKeys()
     QCOMPARE(combo->currentIndex(), 6);
     QTest::keyClick(combo, Qt::Key_Home);
     // The wheel steps through the items.
-    QWheelEvent down(QPointF(20, 10), combo->mapToGlobal(QPointF(20, 10)), QPoint(),
-                     QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QWheelEvent down(QPointF(20, 10), combo->mapToGlobal(QPointF(20, 10)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                     Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(combo, &down);
     QCOMPARE(combo->currentIndex(), 1);
     // Alt+Down opens the list; all eight items show at once.
@@ -717,8 +797,7 @@ void WindowInputTest::comboKeys()
     QCOMPARE(combo->currentText(), QStringLiteral("Standart Turuncu 5mm"));
 }
 
-void WindowInputTest::comboNoChangeOnReselect()
-{
+void WindowInputTest::comboNoChangeOnReselect() {
     window->bsSkinCheckRadioBox2->check();
     ui::SkinComboBox* combo = window->LEdtip;
     combo->setCurrentIndex(5);
@@ -738,8 +817,7 @@ void WindowInputTest::comboNoChangeOnReselect()
 
 // ---------------------------------------------------------------- previews
 
-void WindowInputTest::previews_data()
-{
+void WindowInputTest::previews_data() {
     QTest::addColumn<int>("index");
     QTest::addColumn<QColor>("lens");
     QTest::newRow("KIRMIZI") << 0 << QColor(255, 0, 0);
@@ -752,8 +830,7 @@ void WindowInputTest::previews_data()
     QTest::newRow("KIRMIZI2") << 7 << QColor(235, 235, 235);
 }
 
-void WindowInputTest::previews()
-{
+void WindowInputTest::previews() {
     QFETCH(int, index);
     QFETCH(QColor, lens);
     window->bsSkinCheckRadioBox2->check();
@@ -764,19 +841,16 @@ void WindowInputTest::previews()
     const core::LedType& row = core::LedTypes[size_t(index)];
     const QImage& picture = window->Image1->picture();
     QCOMPARE(picture.size(), QSize(45, 146));
-    const QImage byName(QStringLiteral(":/led/") +
-                        QString::fromUtf8(row.bitmap.data(), qsizetype(row.bitmap.size())));
+    const QImage byName(QStringLiteral(":/led/") + QString::fromUtf8(row.bitmap.data(), qsizetype(row.bitmap.size())));
     QVERIFY(!byName.isNull());
     QCOMPARE(picture, byName);
     QCOMPARE(QColor(picture.pixel(0, 145)), QColor(255, 255, 255));
     int white = 0;
     for (int y = 0; y < picture.height(); ++y)
-        for (int x = 0; x < picture.width(); ++x)
-            white += picture.pixel(x, y) == qRgb(255, 255, 255);
+        for (int x = 0; x < picture.width(); ++x) white += picture.pixel(x, y) == qRgb(255, 255, 255);
     QCOMPARE(white, 4173);
     QCOMPARE(QColor(picture.pixel(22, 20)), lens);
-    if (index == 7)
-        QCOMPARE(QColor(picture.pixel(28, 16)), QColor(255, 0, 0));  // the red dot
+    if (index == 7) QCOMPARE(QColor(picture.pixel(28, 16)), QColor(255, 0, 0));  // the red dot
     // Drawn centred, unscaled, white left out, lens kept.
     const QRect place = window->Image1->pictureRect();
     QCOMPARE(place, QRect(QPoint(5, 11), QSize(45, 146)));
@@ -785,8 +859,7 @@ void WindowInputTest::previews()
     QCOMPARE(QColor(drawn.pixel(place.x() + 22, place.y() + 20)), lens);
 }
 
-void WindowInputTest::previewSurvivesModeChanges()
-{
+void WindowInputTest::previewSurvivesModeChanges() {
     window->bsSkinCheckRadioBox2->check();
     window->LEdtip->setCurrentIndex(4);
     const qint64 green = window->Image1->picture().cacheKey();
@@ -797,11 +870,9 @@ void WindowInputTest::previewSurvivesModeChanges()
     QCOMPARE(window->LEdtip->currentText(), QStringLiteral("Standart Yeşil 5mm"));
 }
 
-void WindowInputTest::windowIcon()
-{
+void WindowInputTest::windowIcon() {
     const QList<QSize> sizes = window->windowIcon().availableSizes();
-    for (int size : {16, 24, 32, 48})
-        QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
+    for (int size : {16, 24, 32, 48}) QVERIFY2(sizes.contains(QSize(size, size)), qPrintable(QString::number(size)));
 }
 
 QTEST_MAIN(WindowInputTest)

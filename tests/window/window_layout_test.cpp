@@ -85,18 +85,15 @@ const char* const kResultLabels[] = {"bsSkinStdLabel11", "bsSkinStdLabel12", "bs
                                      "bsSkinStdLabel15", "bsSkinStdLabel16", "bsSkinStdLabel17",
                                      "bsSkinStdLabel18", "bsSkinStdLabel19", "bsSkinStdLabel20"};
 
-bool isResultLabel(const QString& name)
-{
+bool isResultLabel(const QString& name) {
     for (const char* label : kResultLabels)
-        if (name == QLatin1String(label))
-            return true;
+        if (name == QLatin1String(label)) return true;
     return false;
 }
 
 QColor pixel(const QImage& image, int x, int y) { return QColor(image.pixel(x, y)); }
 
-bool near(const QColor& a, const QColor& b, int tolerance)
-{
+bool near(const QColor& a, const QColor& b, int tolerance) {
     return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance &&
            qAbs(a.blue() - b.blue()) <= tolerance;
 }
@@ -141,25 +138,19 @@ private Q_SLOTS:
 // Liberation Sans: the setup is checked before the window registers the
 // faces it embeds, so that the tests after it show what the embedded faces
 // alone give.
-void WindowLayoutTest::initTestCase()
-{
-    if (qEnvironmentVariableIntValue("LEDCALC_TEST_NO_SYSTEM_LIBERATION") != 1)
-        return;
+void WindowLayoutTest::initTestCase() {
+    if (qEnvironmentVariableIntValue("LEDCALC_TEST_NO_SYSTEM_LIBERATION") != 1) return;
     const QStringList families = QFontDatabase::families();
-    QVERIFY2(!families.contains(QStringLiteral("Liberation Sans")),
-             "the font setup still offers Liberation Sans");
+    QVERIFY2(!families.contains(QStringLiteral("Liberation Sans")), "the font setup still offers Liberation Sans");
     QVERIFY2(!families.isEmpty(), "the font setup offers no font at all");
 }
 
-void WindowLayoutTest::controls_data()
-{
+void WindowLayoutTest::controls_data() {
     QTest::addColumn<int>("row");
-    for (int i = 0; i < int(std::size(kControls)); ++i)
-        QTest::newRow(kControls[i].name) << i;
+    for (int i = 0; i < int(std::size(kControls)); ++i) QTest::newRow(kControls[i].name) << i;
 }
 
-void WindowLayoutTest::controls()
-{
+void WindowLayoutTest::controls() {
     QFETCH(int, row);
     const ControlRow& c = kControls[row];
     auto* widget = window->findChild<QWidget*>(QString::fromLatin1(c.name));
@@ -170,99 +161,92 @@ void WindowLayoutTest::controls()
     QCOMPARE(g.topLeft(), QPoint(c.x, c.y));
     const QString text = c.text ? QString::fromUtf8(c.text) : QString();
     switch (c.kind) {
-    case Label: {
-        auto* label = qobject_cast<ui::StdLabel*>(widget);
-        QVERIFY(label);
-        QVERIFY(label->autoSize());
-        if (c.text)
-            QCOMPARE(label->text(), text);
-        // Auto-size: the box is the text's own size, one line high.
-        QCOMPARE(g.size(), label->sizeHint());
-        QVERIFY2(g.height() >= 11 && g.height() <= 15, qPrintable(QString::number(g.height())));
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        break;
-    }
-    case FixedLabel: {
-        auto* label = qobject_cast<ui::StdLabel*>(widget);
-        QVERIFY(label);
-        QVERIFY(!label->autoSize());
-        QCOMPARE(g.size(), QSize(c.w, c.h));
-        QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
-        break;
-    }
-    case Edit:
-    case ResultEdit: {
-        auto* edit = qobject_cast<ui::EditField*>(widget);
-        QVERIFY(edit);
-        QCOMPARE(g.size(), QSize(c.w, c.h));
-        QCOMPARE(edit->text(), text);
-        QCOMPARE(edit->isReadOnly(), c.kind == ResultEdit);
-        QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
-        break;
-    }
-    case Radio: {
-        auto* radio = qobject_cast<ui::SkinRadioBox*>(widget);
-        QVERIFY(radio);
-        QCOMPARE(g.size(), QSize(c.w, c.h));
-        QCOMPARE(radio->text(), text);
-        QCOMPARE(radio->groupIndex(), 1);
-        break;
-    }
-    case Combo: {
-        auto* combo = qobject_cast<ui::SkinComboBox*>(widget);
-        QVERIFY(combo);
-        QCOMPARE(g.size(), QSize(c.w, c.h));
-        QCOMPARE(combo->currentText(), text);
-        QVERIFY(!combo->isEditable());
-        break;
-    }
-    case Group: {
-        auto* group = qobject_cast<ui::SkinGroupBox*>(widget);
-        QVERIFY(group);
-        QCOMPARE(g.size(), QSize(c.w, c.h));
-        QCOMPARE(group->title(), text);
-        QCOMPARE(group->focusPolicy(), Qt::NoFocus);
-        break;
-    }
-    case Image:
-        QVERIFY(qobject_cast<ui::ImageBox*>(widget));
-        QCOMPARE(g.size(), QSize(c.w, c.h));
-        break;
+        case Label: {
+            auto* label = qobject_cast<ui::StdLabel*>(widget);
+            QVERIFY(label);
+            QVERIFY(label->autoSize());
+            if (c.text) QCOMPARE(label->text(), text);
+            // Auto-size: the box is the text's own size, one line high.
+            QCOMPARE(g.size(), label->sizeHint());
+            QVERIFY2(g.height() >= 11 && g.height() <= 15, qPrintable(QString::number(g.height())));
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+            break;
+        }
+        case FixedLabel: {
+            auto* label = qobject_cast<ui::StdLabel*>(widget);
+            QVERIFY(label);
+            QVERIFY(!label->autoSize());
+            QCOMPARE(g.size(), QSize(c.w, c.h));
+            QCOMPARE(label->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
+            break;
+        }
+        case Edit:
+        case ResultEdit: {
+            auto* edit = qobject_cast<ui::EditField*>(widget);
+            QVERIFY(edit);
+            QCOMPARE(g.size(), QSize(c.w, c.h));
+            QCOMPARE(edit->text(), text);
+            QCOMPARE(edit->isReadOnly(), c.kind == ResultEdit);
+            QCOMPARE(edit->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+            break;
+        }
+        case Radio: {
+            auto* radio = qobject_cast<ui::SkinRadioBox*>(widget);
+            QVERIFY(radio);
+            QCOMPARE(g.size(), QSize(c.w, c.h));
+            QCOMPARE(radio->text(), text);
+            QCOMPARE(radio->groupIndex(), 1);
+            break;
+        }
+        case Combo: {
+            auto* combo = qobject_cast<ui::SkinComboBox*>(widget);
+            QVERIFY(combo);
+            QCOMPARE(g.size(), QSize(c.w, c.h));
+            QCOMPARE(combo->currentText(), text);
+            QVERIFY(!combo->isEditable());
+            break;
+        }
+        case Group: {
+            auto* group = qobject_cast<ui::SkinGroupBox*>(widget);
+            QVERIFY(group);
+            QCOMPARE(g.size(), QSize(c.w, c.h));
+            QCOMPARE(group->title(), text);
+            QCOMPARE(group->focusPolicy(), Qt::NoFocus);
+            break;
+        }
+        case Image:
+            QVERIFY(qobject_cast<ui::ImageBox*>(widget));
+            QCOMPARE(g.size(), QSize(c.w, c.h));
+            break;
     }
 }
 
 // Every label's text fits its box, the box lies inside its parent, and no
 // label runs into a field, combo box or radio box beside it.
-void WindowLayoutTest::labelsClearOfFields()
-{
+void WindowLayoutTest::labelsClearOfFields() {
     const auto labels = window->findChildren<ui::StdLabel*>();
     QCOMPARE(labels.size(), 23);
     QList<QWidget*> others;
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (qobject_cast<ui::EditField*>(w) || qobject_cast<ui::SkinComboBox*>(w) ||
-            qobject_cast<ui::SkinRadioBox*>(w))
+        if (qobject_cast<ui::EditField*>(w) || qobject_cast<ui::SkinComboBox*>(w) || qobject_cast<ui::SkinRadioBox*>(w))
             others << w;
     QCOMPARE(others.size(), 18);
     for (ui::StdLabel* label : labels) {
         // The text as drawn, not only the widget box.
         const QRect drawn(label->mapTo(window.get(), QPoint(0, 0)),
-                          QSize(label->fontMetrics().horizontalAdvance(label->text()),
-                                label->height()));
-        QVERIFY2(drawn.width() <= label->width() &&
-                     label->fontMetrics().height() <= label->height(),
+                          QSize(label->fontMetrics().horizontalAdvance(label->text()), label->height()));
+        QVERIFY2(drawn.width() <= label->width() && label->fontMetrics().height() <= label->height(),
                  qPrintable(label->objectName() + " clips its text"));
         QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
                  qPrintable(label->objectName() + " leaves its parent"));
         for (QWidget* other : others) {
             const QRect box(other->mapTo(window.get(), QPoint(0, 0)), other->size());
-            QVERIFY2(!drawn.intersects(box),
-                     qPrintable(label->objectName() + " overlaps " + other->objectName()));
+            QVERIFY2(!drawn.intersects(box), qPrintable(label->objectName() + " overlaps " + other->objectName()));
         }
     }
 }
 
-void WindowLayoutTest::windowFrame()
-{
+void WindowLayoutTest::windowFrame() {
     QVERIFY(window->windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(window->size(), QSize(576, 286));
     QCOMPARE(window->minimumSize(), window->size());
@@ -286,8 +270,7 @@ void WindowLayoutTest::windowFrame()
 // corners the shape leaves out stay transparent; everything inside the
 // shape is painted opaque. (Offscreen never composites: the test makes the
 // window translucent itself, before it is shown.)
-void WindowLayoutTest::translucentCorners()
-{
+void WindowLayoutTest::translucentCorners() {
     QVERIFY(!window->testAttribute(Qt::WA_TranslucentBackground));
     window.reset();
     window = std::make_unique<TLED>();
@@ -311,20 +294,19 @@ void WindowLayoutTest::translucentCorners()
     QCOMPARE(qAlpha(image.pixel(image.width() / 2, image.height() - 1)), 255);
 }
 
-void WindowLayoutTest::skinColours()
-{
+void WindowLayoutTest::skinColours() {
     const QImage image = window->grab().toImage();
     const QColor yellow(254, 203, 26);
-    QVERIFY(near(pixel(image, 6, 150), yellow, 12));             // left border
-    QVERIFY(near(pixel(image, 569, 150), yellow, 12));           // right border
-    QVERIFY(near(pixel(image, 100, 276), yellow, 12));           // bottom border
-    QVERIFY(pixel(image, 288, 280).value() < 80);                // dark strip
-    QVERIFY(pixel(image, 288, 12).value() < 100);                // caption plate
+    QVERIFY(near(pixel(image, 6, 150), yellow, 12));                  // left border
+    QVERIFY(near(pixel(image, 569, 150), yellow, 12));                // right border
+    QVERIFY(near(pixel(image, 100, 276), yellow, 12));                // bottom border
+    QVERIFY(pixel(image, 288, 280).value() < 80);                     // dark strip
+    QVERIFY(pixel(image, 288, 12).value() < 100);                     // caption plate
     QCOMPARE(pixel(image, 13 + 300, 33 + 3), QColor(192, 192, 192));  // client face
     // Caption buttons: dark balls in yellow rings.
-    for (ui::CaptionButton* button : {window->bsBusinessSkinForm1->systemMenuButton(),
-                                      window->bsBusinessSkinForm1->minimizeButton(),
-                                      window->bsBusinessSkinForm1->closeButton()}) {
+    for (ui::CaptionButton* button :
+         {window->bsBusinessSkinForm1->systemMenuButton(), window->bsBusinessSkinForm1->minimizeButton(),
+          window->bsBusinessSkinForm1->closeButton()}) {
         const QPoint c = button->geometry().center();
         QVERIFY(pixel(image, c.x() + 4, c.y() + 4).value() < 120);
         QVERIFY(near(pixel(image, c.x(), button->geometry().bottom() - 1), QColor(196, 148, 8), 60));
@@ -339,8 +321,7 @@ void WindowLayoutTest::skinColours()
 // edge in row 21, across the width inside the frame, in either mode (drawn
 // without the caption text, whose glyphs depend on the font rendering);
 // Image1 begins below, at y 23.
-void WindowLayoutTest::captionStripsDark()
-{
+void WindowLayoutTest::captionStripsDark() {
     QCOMPARE(ui::SkinGroupBox::kCaptionHeight, 22);
     for (bool ledTypeMode : {false, true}) {
         (ledTypeMode ? window->bsSkinCheckRadioBox2 : window->bsSkinCheckRadioBox1)->check();
@@ -352,23 +333,20 @@ void WindowLayoutTest::captionStripsDark()
             for (int y = 3; y < ui::SkinGroupBox::kCaptionHeight - 1; ++y)
                 for (int x = 2; x < image.width() - 2; ++x)
                     QVERIFY2(near(pixel(image, x, y), ui::skin::kDark, 8),
-                             qPrintable(QStringLiteral("%1 at %2, %3")
-                                            .arg(group->objectName()).arg(x).arg(y)));
+                             qPrintable(QStringLiteral("%1 at %2, %3").arg(group->objectName()).arg(x).arg(y)));
         }
     }
     QCOMPARE(window->Image1->y(), ui::SkinGroupBox::kCaptionHeight + 1);
 }
 
-void WindowLayoutTest::fonts()
-{
+void WindowLayoutTest::fonts() {
     QVERIFY(ui::registerFonts());  // both embedded faces loaded
     for (ui::StdLabel* label : window->findChildren<ui::StdLabel*>()) {
         const QFont font = label->font();
         QCOMPARE(font.pixelSize(), 11);
         QVERIFY(font.bold());
         QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
-        const QColor expected = isResultLabel(label->objectName()) ? QColor(255, 0, 0)
-                                                                     : QColor(0, 0, 0);
+        const QColor expected = isResultLabel(label->objectName()) ? QColor(255, 0, 0) : QColor(0, 0, 0);
         QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), expected);
     }
     for (ui::EditField* edit : window->findChildren<ui::EditField*>()) {
@@ -380,23 +358,24 @@ void WindowLayoutTest::fonts()
     }
 }
 
-void WindowLayoutTest::resultFieldsReadOnly()
-{
-    for (ui::EditField* edit : {window->GEdit, window->MEdit, window->KEdit, window->OEdit,
-                                window->PEdit, window->Nedit, window->MiEdit, window->MeEdit,
-                                window->ToEdit}) {
+void WindowLayoutTest::resultFieldsReadOnly() {
+    for (ui::EditField* edit : {window->GEdit, window->MEdit, window->KEdit, window->OEdit, window->PEdit,
+                                window->Nedit, window->MiEdit, window->MeEdit, window->ToEdit}) {
         QVERIFY(edit->isReadOnly());
         QCOMPARE(edit->focusPolicy(), Qt::ClickFocus);  // clickable, never by Tab
     }
 }
 
-void WindowLayoutTest::tabOrder()
-{
+void WindowLayoutTest::tabOrder() {
     window->bsSkinCheckRadioBox1->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), window->bsSkinCheckRadioBox1);
     // Known-values mode: the LED-type inputs are disabled and skipped.
-    const QList<QWidget*> expected = {window->LEDI, window->LEDU, window->Gerilim, window->LEDs,
-                                      window->bsSkinCheckRadioBox2, window->bsSkinCheckRadioBox1,
+    const QList<QWidget*> expected = {window->LEDI,
+                                      window->LEDU,
+                                      window->Gerilim,
+                                      window->LEDs,
+                                      window->bsSkinCheckRadioBox2,
+                                      window->bsSkinCheckRadioBox1,
                                       window->LEDI};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -404,13 +383,12 @@ void WindowLayoutTest::tabOrder()
     }
 }
 
-void WindowLayoutTest::tabOrderLedTypeMode()
-{
+void WindowLayoutTest::tabOrderLedTypeMode() {
     window->bsSkinCheckRadioBox2->check();
     window->bsSkinCheckRadioBox1->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), window->bsSkinCheckRadioBox1);
-    const QList<QWidget*> expected = {window->bsSkinCheckRadioBox2, window->LEdtip, window->Ledss,
-                                      window->gerilim2, window->bsSkinCheckRadioBox1};
+    const QList<QWidget*> expected = {window->bsSkinCheckRadioBox2, window->LEdtip, window->Ledss, window->gerilim2,
+                                      window->bsSkinCheckRadioBox1};
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), next);
@@ -420,24 +398,21 @@ void WindowLayoutTest::tabOrderLedTypeMode()
     QCOMPARE(QApplication::focusWidget(), window->gerilim2);
 }
 
-void WindowLayoutTest::startUpState()
-{
+void WindowLayoutTest::startUpState() {
     const QString caption = QStringLiteral("LED'e bağlanacak Seri Direncin Hesaplanması");
     QCOMPARE(window->windowTitle(), caption);
     QCOMPARE(window->windowHandle()->title(), caption);
     QCOMPARE(QGuiApplication::applicationDisplayName(), caption);
     QVERIFY(window->bsSkinCheckRadioBox1->isChecked());
     QVERIFY(!window->bsSkinCheckRadioBox2->isChecked());
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             window->label1, window->Label2, window->Label3, window->Label4, window->LEDI,
-             window->LEDU, window->LEDs, window->Gerilim})
+    for (QWidget* w : std::initializer_list<QWidget*>{window->label1, window->Label2, window->Label3, window->Label4,
+                                                      window->LEDI, window->LEDU, window->LEDs, window->Gerilim})
         QVERIFY2(w->isEnabled(), qPrintable(w->objectName()));
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             window->bsSkinGroupBox1, window->Image1, window->LEdtip, window->Ledss,
-             window->gerilim2, window->label5, window->Label6, window->Label7})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{window->bsSkinGroupBox1, window->Image1, window->LEdtip, window->Ledss,
+                                         window->gerilim2, window->label5, window->Label6, window->Label7})
         QVERIFY2(!w->isEnabled(), qPrintable(w->objectName()));
-    for (ui::EditField* edit : window->findChildren<ui::EditField*>())
-        QVERIFY(edit->text().isEmpty());
+    for (ui::EditField* edit : window->findChildren<ui::EditField*>()) QVERIFY(edit->text().isEmpty());
     QVERIFY(window->ad->isVisible());
     QVERIFY(!window->ad->text().isEmpty());
     QVERIFY(window->ad->fontMetrics().horizontalAdvance(window->ad->text()) <= 170);
@@ -452,12 +427,10 @@ void WindowLayoutTest::startUpState()
     QCOMPARE(window->Timer1->timerType(), Qt::PreciseTimer);
     QCOMPARE(window->Timer2->timerType(), Qt::PreciseTimer);
     // The first check tick replaces the design caption of the warning line.
-    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(),
-                              QStringLiteral("Lütfen gerekli Boşlukları Doldurunuz..."), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), QStringLiteral("Lütfen gerekli Boşlukları Doldurunuz..."), 2000);
 }
 
-void WindowLayoutTest::systemMenu()
-{
+void WindowLayoutTest::systemMenu() {
     QMenu* menu = window->bsBusinessSkinForm1->systemMenu();
     const auto actions = menu->actions();
     QCOMPARE(actions.size(), 2);
@@ -473,8 +446,7 @@ void WindowLayoutTest::systemMenu()
     QTRY_VERIFY(!window->isVisible());
 }
 
-void WindowLayoutTest::captionButtonsFade()
-{
+void WindowLayoutTest::captionButtonsFade() {
     ui::CaptionButton* button = window->bsBusinessSkinForm1->minimizeButton();
     QCOMPARE(button->level(), 0.0);
     QTest::mouseMove(button, button->rect().center());
@@ -490,15 +462,13 @@ void WindowLayoutTest::captionButtonsFade()
     QVERIFY(pressed != button->grab().toImage());
 }
 
-void WindowLayoutTest::closeButtonCloses()
-{
+void WindowLayoutTest::closeButtonCloses() {
     ui::CaptionButton* button = window->bsBusinessSkinForm1->closeButton();
     QTest::mouseClick(button, Qt::LeftButton);
     QTRY_VERIFY(!window->isVisible());
 }
 
-void WindowLayoutTest::captionDragMovesWindow()
-{
+void WindowLayoutTest::captionDragMovesWindow() {
     ui::SkinFrame* frame = window->bsBusinessSkinForm1;
     const QPoint before = window->pos();
     const QPoint grip(120, 15);
@@ -508,17 +478,23 @@ void WindowLayoutTest::captionDragMovesWindow()
     QTRY_COMPARE(window->pos(), before + QPoint(40, 25));
 }
 
-void WindowLayoutTest::accessibleNames()
-{
+void WindowLayoutTest::accessibleNames() {
     const std::pair<QWidget*, const char*> names[] = {
-        {window->LEDI, "Ledin Akım Şiddeti"},     {window->LEDU, "Ledin Çalışma Gerilimi"},
-        {window->Gerilim, "Uygulanacak Gerilim"}, {window->LEDs, "Seri Bağlı Led Sayısı"},
+        {window->LEDI, "Ledin Akım Şiddeti"},
+        {window->LEDU, "Ledin Çalışma Gerilimi"},
+        {window->Gerilim, "Uygulanacak Gerilim"},
+        {window->LEDs, "Seri Bağlı Led Sayısı"},
         {window->Ledss, "Seri Bağlı Led Sayısı"},
-        {window->gerilim2, "Uygulanacak Gerilim"}, {window->GEdit, "GigaOhm"},
-        {window->MEdit, "MegaOhm"},               {window->KEdit, "KiloOhm"},
-        {window->OEdit, "Ohm"},                   {window->PEdit, "PikoOhm"},
-        {window->Nedit, "NanoOhm"},               {window->MiEdit, "MikroOhm"},
-        {window->MeEdit, "MiliOhm"},              {window->ToEdit, "Tolerans ±"},
+        {window->gerilim2, "Uygulanacak Gerilim"},
+        {window->GEdit, "GigaOhm"},
+        {window->MEdit, "MegaOhm"},
+        {window->KEdit, "KiloOhm"},
+        {window->OEdit, "Ohm"},
+        {window->PEdit, "PikoOhm"},
+        {window->Nedit, "NanoOhm"},
+        {window->MiEdit, "MikroOhm"},
+        {window->MeEdit, "MiliOhm"},
+        {window->ToEdit, "Tolerans ±"},
         {window->bsBusinessSkinForm1->systemMenuButton(), "System menu"},
         {window->bsBusinessSkinForm1->minimizeButton(), "Minimize"},
         {window->bsBusinessSkinForm1->closeButton(), "Close"},
@@ -542,28 +518,24 @@ void WindowLayoutTest::accessibleNames()
     QVERIFY(radio->state().checked);
 }
 
-void WindowLayoutTest::comboItems()
-{
+void WindowLayoutTest::comboItems() {
     QCOMPARE(window->LEdtip->count(), 8);
     for (int i = 0; i < 8; ++i)
         QCOMPARE(window->LEdtip->itemText(i), QString::fromUtf8(core::LedTypes[size_t(i)].text.data(),
-                                                               qsizetype(core::LedTypes[size_t(i)].text.size())));
+                                                                qsizetype(core::LedTypes[size_t(i)].text.size())));
     QCOMPARE(window->LEdtip->maxVisibleItems(), 8);
 }
 
-void WindowLayoutTest::warningLineGrowsToTheRight()
-{
+void WindowLayoutTest::warningLineGrowsToTheRight() {
     window->uyari->setCaption(QStringLiteral("Maksimum 123456 Adet Led Seri Bağlanabilir.."));
     QCOMPARE(window->uyari->pos(), QPoint(48, 215));
-    QVERIFY(window->uyari->width() >=
-            window->uyari->fontMetrics().horizontalAdvance(window->uyari->text()));
+    QVERIFY(window->uyari->width() >= window->uyari->fontMetrics().horizontalAdvance(window->uyari->text()));
     QCOMPARE(window->uyari->size(), window->uyari->sizeHint());
 }
 
 // The window opens with the standard red LED, centred, unscaled, its white
 // background left out, drawn unchanged although the preview is disabled.
-void WindowLayoutTest::previewAtStart()
-{
+void WindowLayoutTest::previewAtStart() {
     const QImage& picture = window->Image1->picture();
     QCOMPARE(picture.size(), QSize(45, 146));
     QVERIFY(!window->Image1->isEnabled());
@@ -579,8 +551,7 @@ void WindowLayoutTest::previewAtStart()
 }
 
 // The caption is white while the window is active, grey 128 while not.
-void WindowLayoutTest::inactiveCaptionIsGrey()
-{
+void WindowLayoutTest::inactiveCaptionIsGrey() {
     const QRect plate(150, 4, 276, 24);
     auto captionColours = [&] {
         const QImage image = window->grab(plate).toImage();

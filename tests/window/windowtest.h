@@ -15,51 +15,40 @@
 namespace windowtest {
 
 // Opens a fresh window LED, shown and active, as the program does.
-inline std::unique_ptr<TLED> openWindow()
-{
+inline std::unique_ptr<TLED> openWindow() {
     auto window = std::make_unique<TLED>();
     window->show();
-    if (!QTest::qWaitForWindowExposed(window.get()))
-        qWarning("window not exposed");
+    if (!QTest::qWaitForWindowExposed(window.get())) qWarning("window not exposed");
     window->activateWindow();
-    if (!QTest::qWaitForWindowActive(window.get()))
-        qWarning("window not active");
+    if (!QTest::qWaitForWindowActive(window.get())) qWarning("window not active");
     return window;
 }
 
 // The Qt key code of a typed character (ASCII keys carry their upper-case
 // code; anything else is Key_unknown with the character as its text).
-inline Qt::Key keyOf(QChar ch)
-{
-    if (ch == QChar(8))
-        return Qt::Key_Backspace;
+inline Qt::Key keyOf(QChar ch) {
+    if (ch == QChar(8)) return Qt::Key_Backspace;
     const char16_t code = ch.toUpper().unicode();
-    if (code >= 0x20 && code < 0x7f)
-        return Qt::Key(code);
+    if (code >= 0x20 && code < 0x7f) return Qt::Key(code);
     return Qt::Key_unknown;
 }
 
 // Types one character as a real key press and release on `widget`
 // (QTest::keyClicks aborts on non-ASCII characters).
-inline void typeChar(QWidget* widget, QChar ch)
-{
+inline void typeChar(QWidget* widget, QChar ch) {
     const QString text(ch);
     QTest::sendKeyEvent(QTest::Press, widget, keyOf(ch), text, Qt::NoModifier);
     QTest::sendKeyEvent(QTest::Release, widget, keyOf(ch), text, Qt::NoModifier);
 }
 
-inline void typeText(QWidget* widget, const QString& text)
-{
-    if (widget->focusPolicy() != Qt::NoFocus)
-        widget->setFocus(Qt::OtherFocusReason);
-    for (const QChar ch : text)
-        typeChar(widget, ch);
+inline void typeText(QWidget* widget, const QString& text) {
+    if (widget->focusPolicy() != Qt::NoFocus) widget->setFocus(Qt::OtherFocusReason);
+    for (const QChar ch : text) typeChar(widget, ch);
 }
 
 // Drops `text` on `field` at `at` as a drag from elsewhere arrives: it
 // enters the field, moves over it and is dropped there, left button held.
-inline void dropText(QWidget* field, const QString& text, QPointF at)
-{
+inline void dropText(QWidget* field, const QString& text, QPointF at) {
     QMimeData mime;
     mime.setText(text);
     QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
