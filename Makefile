@@ -16,9 +16,10 @@ JOBS       ?= $(shell nproc)
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
             qt6-base-dev libgl-dev libx11-dev fonts-liberation2 xvfb xauth imagemagick
 # What only the tests use: the desktop-file and metainfo validators, the
-# DejaVu fonts of the window test on a machine without Liberation Sans, and
-# MPFR, the reference of the soft working precision's differential test.
-TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev
+# DejaVu fonts of the window test on a machine without Liberation Sans,
+# MPFR, the reference of the soft working precision's differential test,
+# and clang-format for the format check.
+TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format
 # The core-only jobs: the core and its tests, no window, no benchmarks.
 CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev
 CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static
