@@ -118,79 +118,37 @@ void WindowInputTest::filterTable_data() {
     QTest::addColumn<QString>("start");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("expected");
-    const char* const real[] = {"LEDI", "LEDU", "Gerilim", "gerilim2"};
-    const char* const count[] = {"LEDs", "Ledss"};
     const QString backspace(QChar(8));
-    for (const char* name : real) {
-        auto row = [&](const char* what) {
-            return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what)));
+    const struct {
+        const char* name;
+        bool real;  // a real number with one comma, else a count of digits only
+    } fields[] = {{"LEDI", true},     {"LEDU", true},  {"Gerilim", true},
+                  {"gerilim2", true}, {"LEDs", false}, {"Ledss", false}};
+    for (const auto& field : fields) {
+        const char* name = field.name;
+        auto row = [&](const char* what, const QString& start, const QString& typed, const QString& expected) {
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what))) << name << start << typed << expected;
         };
-        *row("digits") << name << ""
-                       << "0123456789"
-                       << "0123456789";
-        *row("comma") << name << "1"
-                      << ","
-                      << "1,";
-        *row("second comma") << name << "1,2"
-                             << ","
-                             << "1,2";
-        *row("full stop as comma") << name << "1"
-                                   << "."
-                                   << "1,";
-        *row("12.5") << name << ""
-                     << "12.5"
-                     << "12,5";
-        *row("full stop after comma") << name << "1,2"
-                                      << "."
-                                      << "1,2";
-        *row("comma after full stop") << name << ""
-                                      << "1.2,3"
-                                      << "1,23";
-        *row("minus") << name << "1"
-                      << "-"
-                      << "1";
-        *row("blank") << name << "1"
-                      << " "
-                      << "1";
-        *row("letters") << name << "1"
-                        << "aZeE"
-                        << "1";
-        *row("turkish letters") << name << "1"
-                                << "şıİ"
-                                << "1";
-        *row("backspace") << name << "12" << backspace << "1";
-        *row("backspace in empty") << name << "" << backspace << "";
-        *row("1,2,3") << name << ""
-                      << "1,2,3"
-                      << "1,23";
-    }
-    for (const char* name : count) {
-        auto row = [&](const char* what) {
-            return &QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(name, what)));
-        };
-        *row("digits") << name << ""
-                       << "0123456789"
-                       << "0123456789";
-        *row("comma") << name << "1"
-                      << ","
-                      << "1";
-        *row("full stop") << name << "1"
-                          << "."
-                          << "1";
-        *row("minus") << name << "1"
-                      << "-"
-                      << "1";
-        *row("blank") << name << "1"
-                      << " "
-                      << "1";
-        *row("letters") << name << "1"
-                        << "aZeE"
-                        << "1";
-        *row("turkish letters") << name << "1"
-                                << "şıİ"
-                                << "1";
-        *row("backspace") << name << "12" << backspace << "1";
-        *row("backspace in empty") << name << "" << backspace << "";
+        // What every field does alike.
+        row("digits", "", "0123456789", "0123456789");
+        row("minus", "1", "-", "1");
+        row("blank", "1", " ", "1");
+        row("letters", "1", "aZeE", "1");
+        row("turkish letters", "1", "şıİ", "1");
+        row("backspace", "12", backspace, "1");
+        row("backspace in empty", "", backspace, "");
+        if (!field.real) {
+            row("comma", "1", ",", "1");
+            row("full stop", "1", ".", "1");
+            continue;
+        }
+        row("comma", "1", ",", "1,");
+        row("second comma", "1,2", ",", "1,2");
+        row("full stop as comma", "1", ".", "1,");
+        row("12.5", "", "12.5", "12,5");
+        row("full stop after comma", "1,2", ".", "1,2");
+        row("comma after full stop", "", "1.2,3", "1,23");
+        row("1,2,3", "", "1,2,3", "1,23");
     }
 }
 
