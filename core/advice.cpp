@@ -1,5 +1,6 @@
 #include "core/advice.h"
 
+#include "core/mode.h"
 #include "core/numbertext.h"
 
 #include <charconv>
@@ -23,13 +24,6 @@ constexpr std::array<int, 12> kE12Decade = {10, 12, 15, 18, 22, 27, 33, 39, 47, 
 // 1 Ω decade is divided by ten instead, which gives the double nearest to
 // 1,2 Ω and not 12 x 0,1. 10 MΩ alone closes the range.
 constexpr std::array<double, 6> kDecadeScale = {1, 10, 100, 1e3, 1e4, 1e5};
-
-std::optional<double> realValue(std::string_view text) {
-    const auto value = parseReal(text);
-    if (!value) return std::nullopt;
-    // The advice only shows three digits; plain doubles are plenty.
-    return static_cast<double>(*value);
-}
 
 // `value` (not negative, finite) rounded to nearest at `digits` significant
 // digits, with a decimal comma, a thousands point and no trailing zeros:
@@ -127,24 +121,14 @@ OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std
 }
 
 std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
-    std::optional<double> supply, ledVoltage;
-    std::optional<std::int32_t> count;
-    if (f.bsSkinCheckRadioBox1) {
-        supply = realValue(f.Gerilim);
-        ledVoltage = realValue(f.LEDU);
-        count = parseInteger(f.LEDs);
-    } else if (f.bsSkinCheckRadioBox2) {
-        supply = realValue(f.gerilim2);
-        if (const LedType* type = findLedType(f.LEdtip)) ledVoltage = type->voltage;
-        count = parseInteger(f.Ledss);
-    }
-    const std::optional<double> ohms = realValue(f.OEdit);
-    if (!supply || !ledVoltage || !count || !ohms) return std::nullopt;
+    const std::optional<Circuit> circuit = circuitOf(f);
+    const std::optional<double> ohms = parseFiniteDouble(f.OEdit);
+    if (!circuit || !ohms) return std::nullopt;
     const auto e24 = standardValueAtOrAbove(E24, *ohms);
     const auto e12 = standardValueAtOrAbove(E12, *ohms);
     if (!e24 || !e12) return std::nullopt;
-    ResistorAdvice advice = {{&E24, *e24, operatingPoint(*e24, *supply, *ledVoltage, *count)},
-                             {&E12, *e12, operatingPoint(*e12, *supply, *ledVoltage, *count)}};
+    ResistorAdvice advice = {{&E24, *e24, operatingPoint(*e24, circuit->supply, circuit->ledVoltage, circuit->count)},
+                             {&E12, *e12, operatingPoint(*e12, circuit->supply, circuit->ledVoltage, circuit->count)}};
     // A result the inputs no longer back (no voltage left for the
     // resistor) or values beyond the double range give no advice.
     for (const ResistorChoice* choice : {&advice.e24, &advice.e12})
