@@ -1,7 +1,5 @@
 #include "core/advice.h"
 
-#include "core/numbertext.h"
-
 #include <charconv>
 #include <cmath>
 #include <cstddef>
@@ -23,13 +21,6 @@ constexpr std::array<int, 12> kE12Decade = {10, 12, 15, 18, 22, 27, 33, 39, 47, 
 // 1 Ω decade is divided by ten instead, which gives the double nearest to
 // 1,2 Ω and not 12 x 0,1. 10 MΩ alone closes the range.
 constexpr std::array<double, 6> kDecadeScale = {1, 10, 100, 1e3, 1e4, 1e5};
-
-std::optional<double> realValue(std::string_view text) {
-    const auto value = parseReal(text);
-    if (!value) return std::nullopt;
-    // The advice only shows three digits; plain doubles are plenty.
-    return static_cast<double>(*value);
-}
 
 // `value` (not negative, finite) rounded to nearest at `digits` significant
 // digits, with a decimal comma, a thousands point and no trailing zeros:
@@ -126,37 +117,21 @@ OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std
     return {drop / ohms, power, powerRatingFor(power)};
 }
 
-std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
-    std::optional<double> supply, ledVoltage;
-    std::optional<std::int32_t> count;
-    if (f.bsSkinCheckRadioBox1) {
-        supply = realValue(f.Gerilim);
-        ledVoltage = realValue(f.LEDU);
-        count = parseInteger(f.LEDs);
-    } else if (f.bsSkinCheckRadioBox2) {
-        supply = realValue(f.gerilim2);
-        if (const LedType* type = findLedType(f.LEdtip)) ledVoltage = type->voltage;
-        count = parseInteger(f.Ledss);
-    }
-    const std::optional<double> ohms = realValue(f.OEdit);
-    if (!supply || !ledVoltage || !count || !ohms) return std::nullopt;
-    const auto e24 = standardValueAtOrAbove(E24, *ohms);
-    const auto e12 = standardValueAtOrAbove(E12, *ohms);
+std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms) {
+    const auto e24 = standardValueAtOrAbove(E24, ohms);
+    const auto e12 = standardValueAtOrAbove(E12, ohms);
     if (!e24 || !e12) return std::nullopt;
-    ResistorAdvice advice = {{&E24, *e24, operatingPoint(*e24, *supply, *ledVoltage, *count)},
-                             {&E12, *e12, operatingPoint(*e12, *supply, *ledVoltage, *count)}};
-    // A result the inputs no longer back (no voltage left for the
-    // resistor) or values beyond the double range give no advice.
+    const auto pointOf = [&circuit](double value) {
+        return operatingPoint(value, circuit.supply, circuit.ledVoltage, circuit.count);
+    };
+    ResistorAdvice advice = {{&E24, *e24, pointOf(*e24)}, {&E12, *e12, pointOf(*e12)}};
+    // A circuit that leaves no voltage across the resistor, or values
+    // beyond the double range, give no advice.
     for (const ResistorChoice* choice : {&advice.e24, &advice.e12})
         if (!(choice->point.current > 0) || !std::isfinite(choice->point.power)) return std::nullopt;
     return advice;
 }
 
 std::string adviceText(const ResistorAdvice& advice) { return choiceLine(advice.e24) + "\n" + choiceLine(advice.e12); }
-
-std::string adviceText(const CalculatorFields& f) {
-    const auto advice = resistorAdvice(f);
-    return advice ? adviceText(*advice) : std::string();
-}
 
 }  // namespace core
