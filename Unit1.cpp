@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "core/advice.h"
+#include "details/detailswindow.h"
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
 #include "ui/skincombobox.h"
@@ -15,6 +16,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 TLED* LED = nullptr;
@@ -73,6 +75,11 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     mirrorControls();
     // After the mirror's own connection, so the advice sees the new text.
     connect(OEdit, &QLineEdit::textChanged, this, &TLED::showOhmAdvice);
+    // F2 from any control: the key types no character, so no key filter
+    // ever sees it.
+    auto* details = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    details->setObjectName(QStringLiteral("detailsShortcut"));
+    connect(details, &QShortcut::activated, this, &TLED::showDetails);
 }
 
 TLED::~TLED() {
@@ -402,6 +409,7 @@ bool TLED::runTick(bool (*tick)(core::CalculatorFields&)) noexcept {
 void TLED::Timer1Timer(QObject*) {
     runTick(&core::calculationTick);
     showOhmAdvice();
+    followInDetails();
 }
 
 // OEdit's tool tip and accessible description: the standard resistors to
@@ -422,6 +430,24 @@ void TLED::showOhmAdvice() {
 // changed nothing lets the timer rest until armCheckTimer wakes it.
 void TLED::Timer2Timer(QObject*) {
     if (!runTick(&core::checkTick)) Timer2->stop();
+    // The check tick runs after every change of an input, so the details
+    // show the inputs at once, and results it cleared, even while the
+    // calculation is off.
+    followInDetails();
+}
+
+// ------------------------------------------------------------ details window
+
+// Built on the first F2 only: the window's start-up and memory stay those
+// of the main window alone until a user asks for the details.
+void TLED::showDetails() {
+    if (!details_) details_ = new details::DetailsWindow(this, bsSkinData1->palette());
+    details_->follow(shown_);
+    details_->showAndRaise();
+}
+
+void TLED::followInDetails() {
+    if (details_) details_->follow(shown_);
 }
 
 // ------------------------------------------------------------ modes and key filters
