@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "details/detailswindow.h"
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
 #include "ui/skincombobox.h"
@@ -14,6 +15,7 @@
 #include <QIcon>
 #include <QImage>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 
 TLED* LED = nullptr;
@@ -70,6 +72,11 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     wireEvents();
     FormCreate(this);
     mirrorControls();
+    // F2 from any control: the key types no character, so no key filter
+    // ever sees it.
+    auto* details = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    details->setObjectName(QStringLiteral("detailsShortcut"));
+    connect(details, &QShortcut::activated, this, &TLED::showDetails);
 }
 
 TLED::~TLED() {
@@ -406,13 +413,34 @@ bool TLED::runTick(bool (*tick)(core::CalculatorFields&)) noexcept {
     return writeChangedFields(shown_, ticked_);
 }
 
-void TLED::Timer1Timer(QObject*) { runTick(&core::calculationTick); }
+void TLED::Timer1Timer(QObject*) {
+    runTick(&core::calculationTick);
+    followInDetails();
+}
 
 // What a tick changed (a lowered count, the calculation switched) is read
 // by the next one, so such a tick is followed by one more; a tick that
 // changed nothing lets the timer rest until armCheckTimer wakes it.
 void TLED::Timer2Timer(QObject*) {
     if (!runTick(&core::checkTick)) Timer2->stop();
+    // The check tick runs after every change of an input, so the details
+    // show the inputs at once, and results it cleared, even while the
+    // calculation is off.
+    followInDetails();
+}
+
+// ------------------------------------------------------------ details window
+
+// Built on the first F2 only: the window's start-up and memory stay those
+// of the main window alone until a user asks for the details.
+void TLED::showDetails() {
+    if (!details_) details_ = new details::DetailsWindow(this, bsSkinData1->palette());
+    details_->follow(shown_);
+    details_->showAndRaise();
+}
+
+void TLED::followInDetails() {
+    if (details_) details_->follow(shown_);
 }
 
 // ------------------------------------------------------------ modes and key filters

@@ -16,6 +16,10 @@
 
 class QTimer;
 
+namespace details {
+class DetailsWindow;
+}
+
 namespace ui {
 class EditField;
 class ImageBox;
@@ -115,6 +119,9 @@ public:
     // The same as the ticks see them (the mirror of the controls' texts).
     const core::CalculatorFields& shownFields() const { return shown_; }
 
+    // The details window (F2); none before the first F2.
+    details::DetailsWindow* detailsWindow() const { return details_; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -134,6 +141,8 @@ private:
     void switchMode(bool ledTypeMode);
     bool runTick(bool (*tick)(core::CalculatorFields&)) noexcept;
     bool writeChangedFields(const core::CalculatorFields& before, const core::CalculatorFields& after);
+    void showDetails();
+    void followInDetails();
 
     QWidget* client_ = nullptr;
     // The texts the controls show, as the core reads them; kept current by
@@ -142,6 +151,7 @@ private:
     core::CalculatorFields ticked_;          // scratch copy a tick works on
     QPropertyNotifier calculationSwitched_;  // Timer1 started or stopped
     bool centred_ = false;
+    details::DetailsWindow* details_ = nullptr;  // built on the first F2
 };
 
 // The program's one window, created by the program entry (Project1).
