@@ -63,6 +63,13 @@ void EditField::setTextIfChanged(const QString& newText) {
     if (isReadOnly()) setCursorPosition(0);
 }
 
+void EditField::setDescription(const QString& text) {
+    if (toolTip() == text) return;
+    setToolTip(text);
+    setAccessibleDescription(text);
+    emit descriptionChanged(text);
+}
+
 namespace {
 // A key event that carries a typed character: printable text or Backspace.
 bool carriesTypedCharacters(const QKeyEvent* event) {

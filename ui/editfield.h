@@ -51,9 +51,18 @@ public:
     // replaced text shows its beginning: the caret goes to the start.
     void setTextIfChanged(const QString& text);
 
+    // The field's description: its tool tip and, for screen readers, its
+    // accessible description, always the same text. Rewritten only when it
+    // differs, so that an unchanged text causes no tool-tip churn.
+    QString description() const { return toolTip(); }
+    void setDescription(const QString& text);
+
     // The fields' own context menu, built for the field's current state
     // ("Undo", -, "Cut", "Copy", "Paste", "Delete", -, "Select All").
     QMenu* createContextMenu();
+
+signals:
+    void descriptionChanged(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
