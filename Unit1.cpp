@@ -43,25 +43,6 @@ void setEnabledAll(std::initializer_list<QWidget*> controls, bool enabled) {
     for (QWidget* control : controls) control->setEnabled(enabled);
 }
 
-// Filter with comma: digits, one comma in the field, backspace. A typed
-// "." is the decimal comma: the keypad of most keyboards gives ".", and
-// dropping it would turn 12.5 into 125 without a word.
-void realNumberFilter(const ui::EditField* field, QChar& key) {
-    if (key == u'.') key = u',';
-    const bool digit = key >= u'0' && key <= u'9';
-    if (!digit && key != u',' && key != QChar(ui::EditField::kBackspace)) {
-        key = QChar();
-        return;
-    }
-    if (key == u',' && field->text().contains(u',')) key = QChar();
-}
-
-// Count filter: digits and backspace.
-void countFilter(QChar& key) {
-    const bool digit = key >= u'0' && key <= u'9';
-    if (!digit && key != QChar(ui::EditField::kBackspace)) key = QChar();
-}
-
 }  // namespace
 
 TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -90,7 +71,7 @@ void TLED::createComponents() {
     createResults();
     createNonVisualComponents();
     setTabOrderAndNames();
-    setValidators();
+    setNumberKinds();
     setProgramIcon();
 }
 
@@ -234,13 +215,12 @@ void TLED::setTabOrderAndNames() {
     bsSkinStdLabel5->setBuddy(uyari);
 }
 
-// Pasted or dropped text: the whole text must stay what the key filters
-// admit.
-void TLED::setValidators() {
-    using ui::EditField;
-    for (EditField* field : {LEDI, LEDU, Gerilim, gerilim2})
-        field->setValidator(new ui::NumberTextValidator(true, field));
-    for (EditField* field : {LEDs, Ledss}) field->setValidator(new ui::NumberTextValidator(false, field));
+// What each input field admits, typed, pasted or dropped: a real value
+// with the decimal comma, or a count.
+void TLED::setNumberKinds() {
+    using ui::NumberKind;
+    for (ui::EditField* field : {LEDI, LEDU, Gerilim, gerilim2}) field->setNumberKind(NumberKind::Real);
+    for (ui::EditField* field : {LEDs, Ledss}) field->setNumberKind(NumberKind::Count);
 }
 
 // The program icon (MAINICON), at each size the resources hold.
@@ -442,12 +422,13 @@ void TLED::switchMode(core::Mode mode) {
     Gerilim->setTextIfChanged(QString(""));
 }
 
-void TLED::LEDIKeyPress(QObject*, QChar& Key) { realNumberFilter(LEDI, Key); }
-void TLED::LEDUKeyPress(QObject*, QChar& Key) { realNumberFilter(LEDU, Key); }
-void TLED::GerilimKeyPress(QObject*, QChar& Key) { realNumberFilter(Gerilim, Key); }
-void TLED::gerilim2KeyPress(QObject*, QChar& Key) { realNumberFilter(gerilim2, Key); }
-void TLED::LEDsKeyPress(QObject*, QChar& Key) { countFilter(Key); }
-void TLED::LedssKeyPress(QObject*, QChar& Key) { countFilter(Key); }
+// Each key filter applies its field's number rule (setNumberKinds).
+void TLED::LEDIKeyPress(QObject*, QChar& Key) { LEDI->filterTypedCharacter(Key); }
+void TLED::LEDUKeyPress(QObject*, QChar& Key) { LEDU->filterTypedCharacter(Key); }
+void TLED::GerilimKeyPress(QObject*, QChar& Key) { Gerilim->filterTypedCharacter(Key); }
+void TLED::gerilim2KeyPress(QObject*, QChar& Key) { gerilim2->filterTypedCharacter(Key); }
+void TLED::LEDsKeyPress(QObject*, QChar& Key) { LEDs->filterTypedCharacter(Key); }
+void TLED::LedssKeyPress(QObject*, QChar& Key) { Ledss->filterTypedCharacter(Key); }
 
 // ------------------------------------------------------------ preview picture
 

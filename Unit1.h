@@ -125,7 +125,7 @@ private:
     void createResults();
     void createNonVisualComponents();
     void setTabOrderAndNames();
-    void setValidators();
+    void setNumberKinds();
     void setProgramIcon();
     void wireEvents();
     using EditFieldBinding = std::pair<std::string core::CalculatorFields::*, ui::EditField*>;
