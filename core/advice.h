@@ -7,34 +7,16 @@
 // current never rises above the one the user asked for.
 #pragma once
 
-#include "core/calculator.h"
+#include "core/eseries.h"
+#include "core/mode.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace core {
-
-// A series of preferred resistor values (IEC 60063): its name, its
-// tolerance and its values within one decade, times ten (10 ... 91).
-struct ResistorSeries {
-    std::string_view name;        // "E24"
-    int tolerancePercent;         // 5
-    std::span<const int> decade;  // ascending, from 10
-};
-extern const ResistorSeries E24;  // ±5 %
-extern const ResistorSeries E12;  // ±10 %
-
-// The advice covers every decade from 1 Ω up to this, 10 MΩ.
-inline constexpr double kLargestStandardOhms = 10e6;
-
-// The smallest value of the series at or above `ohms`: 1 Ω for anything
-// from just above 0 up to 1 Ω, none above 10 MΩ, and none for a value
-// that is not above 0 (no resistor is needed) or not a number.
-std::optional<double> standardValueAtOrAbove(const ResistorSeries& series, double ohms);
 
 // The common power ratings of through-hole resistors, in watts.
 inline constexpr std::array<double, 7> PowerRatings = {0.125, 0.25, 0.5, 1, 2, 3, 5};
@@ -64,20 +46,17 @@ struct ResistorAdvice {
     ResistorChoice e24, e12;
 };
 
-// The advice for the fields as a calculation tick left them: the ohm
-// result and the inputs of the current mode. None when the results are
-// empty, the resistance is not above 0 or beyond 10 MΩ, or the inputs no
-// longer give a voltage across the resistor.
-std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f);
+// The advice for a whole-ohm result in the circuit it was computed for.
+// None when the resistance is not above 0 or beyond 10 MΩ, or the circuit
+// leaves no voltage across the resistor.
+std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms);
 
 // The advice as the window shows it, one line a series, E24 first, in
 // Turkish with the decimal comma:
 // "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli".
 // Currents have three significant digits, powers two, both rounded to
 // nearest; the rating itself comes from the unrounded power.
+// The calculation tick writes it to CalculatorFields::advice.
 std::string adviceText(const ResistorAdvice& advice);
-
-// adviceText of the fields' advice, or the empty text when there is none.
-std::string adviceText(const CalculatorFields& f);
 
 }  // namespace core
