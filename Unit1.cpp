@@ -11,7 +11,6 @@
 #include "ui/stdlabel.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QScreen>
@@ -235,7 +234,7 @@ void TLED::setProgramIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48}) {
         const QString path = QStringLiteral(":/icon/ledcalc-%1.png").arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+        icon.addFile(path, QSize(size, size));
     }
     if (!icon.isNull()) setWindowIcon(icon);
 }
