@@ -36,7 +36,7 @@ QString NumberTextValidator::cleanInsertedText(const QString& text) const {
 
 EditField::EditField(const QString& objectName, QWidget* parent, const QRect& designRect) : QLineEdit(parent) {
     setObjectName(objectName);
-    setFont(editFont());
+    setFont(textFont());
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextMargins(2, 0, 2, 0);

@@ -8,7 +8,7 @@
 namespace ui {
 
 void applyMenuSkin(QMenu* menu) {
-    menu->setFont(skinFont());
+    menu->setFont(textFont());
     menu->setStyleSheet(QStringLiteral("QMenu { background-color: %1; border: 1px solid %2; padding: 2px; }"
                                        "QMenu::item { color: %3; background-color: transparent;"
                                        " padding: 3px 22px 3px 22px; }"
