@@ -15,12 +15,30 @@
 // Each timestamp is taken in a zero-timer posted from the paint event,
 // which runs only after that repaint has been flushed; key presses are
 // stamped on arrival.
+//
+// Up to the first paint it also stamps the phases of start-up, as far as
+// they can be seen from outside the program's code (the first of each):
+//   probe phase <name> <CLOCK_MONOTONIC ns>
+//   qt-init    QCoreApplication has been set up (its start-up routines run)
+//   fonts      the application's fonts were registered (fontDatabaseChanged)
+//   window     a top-level widget got its first child: building the window
+//   timers     a timer was made with a widget as its parent
+//   icon       a top-level widget got its icon
+//   title      a top-level widget got its title
+//   show       a top-level widget is shown
+//   paint      the first paint event
+// (the calculator makes its controls, then its timers and skin components,
+// sets its icon, then its title in FormCreate; the bare window its title
+// first, then its controls).
 #include <QApplication>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -33,6 +51,13 @@ long long monotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
+void stamp(const char* phase) {
+    static QSet<QByteArray> seen;
+    if (seen.contains(phase)) return;
+    seen.insert(phase);
+    std::fprintf(stderr, "probe phase %s %lld\n", phase, monotonicNanoseconds());
 }
 
 void report() {
@@ -110,7 +135,27 @@ class FirstPaint : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool topLevel = watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
+        switch (event->type()) {
+            case QEvent::ChildAdded:
+                if (topLevel) stamp("window");
+                if (watched->isWidgetType() && qobject_cast<QTimer*>(static_cast<QChildEvent*>(event)->child()))
+                    stamp("timers");
+                break;
+            case QEvent::WindowIconChange:
+                if (topLevel) stamp("icon");
+                break;
+            case QEvent::WindowTitleChange:
+                if (topLevel) stamp("title");
+                break;
+            case QEvent::Show:
+                if (topLevel) stamp("show");
+                break;
+            default:
+                break;
+        }
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            stamp("paint");
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, qApp, [] {
                 report();
@@ -126,7 +171,10 @@ public:
 
 void installProbe() {
     if (!qEnvironmentVariableIsSet("LEDCALC_PROBE")) return;
+    stamp("qt-init");
     qApp->installEventFilter(new FirstPaint(qApp));
+    if (auto* app = qobject_cast<QGuiApplication*>(qApp))
+        QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { stamp("fonts"); });
 }
 
 }  // namespace
