@@ -155,7 +155,7 @@ def xdotool(*args):
     subprocess.check_call(["xdotool", *args])
 
 
-PHASES = ["qt-init", "fonts", "window", "timers", "icon", "title", "show", "paint"]
+PHASES = ["qt-init", "fonts", "window", "components", "icon", "title", "show", "paint"]
 
 
 def startup(build, argv):

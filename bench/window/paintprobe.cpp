@@ -22,7 +22,8 @@
 //   qt-init    QCoreApplication has been set up (its start-up routines run)
 //   fonts      the application's fonts were registered (fontDatabaseChanged)
 //   window     a top-level widget got its first child: building the window
-//   timers     a timer was made with a widget as its parent
+//   components a top-level widget got a child that is no widget (the
+//              calculator's first timer; the bare window has none)
 //   icon       a top-level widget got its icon
 //   title      a top-level widget got its title
 //   show       a top-level widget is shown
@@ -139,8 +140,9 @@ public:
         switch (event->type()) {
             case QEvent::ChildAdded:
                 if (topLevel) stamp("window");
-                if (watched->isWidgetType() && qobject_cast<QTimer*>(static_cast<QChildEvent*>(event)->child()))
-                    stamp("timers");
+                // A widget's ChildAdded comes once the widget part is set up;
+                // any other object's from its QObject constructor.
+                if (topLevel && !static_cast<QChildEvent*>(event)->child()->isWidgetType()) stamp("components");
                 break;
             case QEvent::WindowIconChange:
                 if (topLevel) stamp("icon");
