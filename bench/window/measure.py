@@ -98,6 +98,7 @@ class Program:
                 parts = line.split()
                 painted = (int(parts[2]) - self.started) / 1e9
                 widgets = int(parts[4])
+                self.startup_cpu = int(parts[6]) / 1e9 if len(parts) > 6 else None
                 # The edit geometry lines follow at once.
                 time.sleep(0.2)
                 self.drain()
@@ -159,15 +160,17 @@ PHASES = ["qt-init", "fonts", "window", "components", "icon", "title", "show", "
 
 
 def startup(build, argv):
-    """Start to first paint (s), peak RSS (MiB), widgets, and the phases
-    (ms from process start)."""
+    """Start to first paint (s), peak RSS (MiB), widgets, the phases (ms
+    from process start) and the CPU time up to the first paint (ms, None
+    from a probe that does not report it)."""
     program = Program(build, argv)
     painted, widgets = program.wait_first_paint()
     time.sleep(0.5)
     rss = program.close()
     phases = {name: (at - program.started) / 1e6 for name, at in program.phases.items()}
     phases["first paint flushed"] = painted * 1000
-    return painted, rss, widgets, phases
+    cpu = program.startup_cpu * 1000 if program.startup_cpu is not None else None
+    return painted, rss, widgets, phases, cpu
 
 
 def quartiles(values):
@@ -190,18 +193,20 @@ def paired(label, unit, pairs, names):
 def startup_pairs(first, second, count):
     """Alternating pairs of start-ups; returns the pairs of each figure and
     the phase stamps of both programs."""
-    starts, rss, phases, widgets = [], [], ([], []), {}
+    starts, rss, cpus, phases, widgets = [], [], [], ([], []), {}
     for n in range(count):
         order = [(0, first), (1, second)] if n % 2 == 0 else [(1, second), (0, first)]
         result = [None, None]
         for index, (where, argv) in order:
-            painted, peak, count_, stamps = startup(where, argv)
-            result[index] = (painted * 1000, peak)
+            painted, peak, count_, stamps, cpu = startup(where, argv)
+            result[index] = (painted * 1000, peak, cpu)
             phases[index].append(stamps)
             widgets[index] = count_
         starts.append((result[0][0], result[1][0]))
         rss.append((result[0][1], result[1][1]))
-    return starts, rss, phases, widgets
+        if result[0][2] is not None and result[1][2] is not None:
+            cpus.append((result[0][2], result[1][2]))
+    return starts, rss, cpus, phases, widgets
 
 
 def phase_table(columns):
@@ -303,20 +308,26 @@ def main():
     seconds = float(os.environ.get("BENCH_CPU_SECONDS", "20"))
 
     ledcalc, bare = (build, ["ledcalc_probed"]), (build, ["bare_window"])
-    starts, rss, phases, widgets = startup_pairs(ledcalc, bare, pairs)
+    starts, rss, cpus, phases, widgets = startup_pairs(ledcalc, bare, pairs)
     print(f"widgets: ledcalc {widgets[0]}, bare {widgets[1]}")
     paired("start to first paint", "ms", starts, ("ledcalc", "bare"))
+    paired("CPU to first paint", "ms", cpus, ("ledcalc", "bare"))
     paired("peak RSS", "MiB", rss, ("ledcalc", "bare"))
     columns = [("ledcalc", phases[0]), ("bare", phases[1])]
     if earlier:
-        starts, rss, earlier_phases, _ = startup_pairs((earlier, ["ledcalc_probed"]), bare, pairs)
+        starts, rss, cpus, earlier_phases, _ = startup_pairs((earlier, ["ledcalc_probed"]), bare, pairs)
         paired("earlier: start", "ms", starts, ("earlier", "bare"))
+        if cpus:
+            paired("earlier: CPU to first paint", "ms", cpus, ("earlier", "bare"))
         paired("earlier: peak RSS", "MiB", rss, ("earlier", "bare"))
         columns.insert(1, ("earlier", earlier_phases[0]))
-    starts, rss, _, _ = startup_pairs(bare, bare, pairs)
+    starts, rss, cpus, _, _ = startup_pairs(bare, bare, pairs)
     paired("bare against bare: start", "ms", starts, ("bare", "bare"))
+    paired("bare against bare: CPU", "ms", cpus, ("bare", "bare"))
     paired("bare against bare: RSS", "MiB", rss, ("bare", "bare"))
     phase_table(columns)
+    if cpu_runs == 0:
+        return
 
     sessions = [("ledcalc", build, ["ledcalc_probed"], INPUTS, True),
                 ("bare", build, ["bare_window"], BARE_INPUTS, False)]

@@ -2,7 +2,7 @@
 // the bare baseline alike). Inert unless LEDCALC_PROBE is set; then, once the
 // first widget paint of the program has been handed to the display server,
 // it prints to stderr
-//   probe first-paint-ns <CLOCK_MONOTONIC ns> widgets <count>
+//   probe first-paint-ns <CLOCK_MONOTONIC ns> widgets <count> cpu-ns <CPU ns of the process>
 //   probe edit <objectName> <x> <y> <width> <height>   (each line edit, global)
 // and, when a window is closed, the text of each named line edit:
 //   probe text <objectName> <text>
@@ -61,10 +61,19 @@ void stamp(const char* phase) {
     std::fprintf(stderr, "probe phase %s %lld\n", phase, monotonicNanoseconds());
 }
 
+// CPU time of the whole process so far, all threads: unlike the time on
+// the clock it hardly depends on what else the machine is doing.
+long long processCpuNanoseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec;
+}
+
 void report() {
     const long long at = monotonicNanoseconds();
-    std::fprintf(stderr, "probe first-paint-ns %lld widgets %lld\n", at,
-                 static_cast<long long>(QApplication::allWidgets().size()));
+    const long long cpu = processCpuNanoseconds();
+    std::fprintf(stderr, "probe first-paint-ns %lld widgets %lld cpu-ns %lld\n", at,
+                 static_cast<long long>(QApplication::allWidgets().size()), cpu);
     QMap<QString, int> kinds;
     for (QWidget* widget : QApplication::allWidgets()) ++kinds[QString::fromLatin1(widget->metaObject()->className())];
     QString line;
