@@ -13,9 +13,11 @@ GENERATOR  := Ninja
 JOBS       ?= $(shell nproc)
 
 # What building and running needs (`make run` shows the window under Xvfb
-# and saves a screenshot where there is no display).
+# and saves a screenshot where there is no display); the window's faces are
+# made at build time from fonts-liberation2 with fontTools.
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
-            qt6-base-dev libgl-dev libx11-dev fonts-liberation2 xvfb xauth imagemagick
+            qt6-base-dev libgl-dev libx11-dev fonts-liberation2 python3-fonttools \
+            xvfb xauth imagemagick
 # What only the tests use: the desktop-file and metainfo validators, the
 # DejaVu fonts of the window test on a machine without Liberation Sans,
 # MPFR, the reference of the soft working precision's differential test,

@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
@@ -29,6 +31,16 @@ const QString kCredit = QStringLiteral("LED Seri Direnç Hesabı  1.0");
 QString fromCore(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 std::string toCore(const QString& text) { return text.toStdString(); }
+
+// A picture of the resources, read as the format it is stored in. Qt's
+// format detection would load every image plugin (and the libraries behind
+// them) to ask each whether it knows the data; the formats here are Qt's
+// own. A picture that cannot be read comes back empty.
+QImage readPicture(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 // The accessible name of a field: its label's text without the padding
 // blanks and the colon ("Ledin Akım Şiddeti      :" -> "Ledin Akım Şiddeti").
@@ -104,7 +116,7 @@ void TLED::createInputs() {
 
     bsSkinGroupBox1 = new ui::SkinGroupBox("bsSkinGroupBox1", c, {8, 16, 57, 193}, "Önizleme");
     Image1 = new ui::ImageBox("Image1", bsSkinGroupBox1, {1, 23, 55, 169});
-    Image1->setPicture(QImage(QStringLiteral(":/led/KIRMIZI")));
+    Image1->setPicture(readPicture(QStringLiteral(":/led/KIRMIZI"), "bmp"));
 
     bsSkinCheckRadioBox2 =
         new ui::SkinRadioBox("bsSkinCheckRadioBox2", c, {69, 125, 169, 17}, "Ledin Değerlerini Bilmiyorum", 1);
@@ -233,8 +245,8 @@ void TLED::setNumberKinds() {
 void TLED::setProgramIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48}) {
-        const QString path = QStringLiteral(":/icon/ledcalc-%1.png").arg(size);
-        icon.addFile(path, QSize(size, size));
+        const QImage picture = readPicture(QStringLiteral(":/icon/ledcalc-%1.png").arg(size), "png");
+        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
     }
     if (!icon.isNull()) setWindowIcon(icon);
 }
@@ -336,10 +348,12 @@ void TLED::mirrorControls() {
 // nothing the first did not. So the check timer runs only after one of them
 // may have changed, and rests once a tick has found nothing to do
 // (Timer2Timer): a window left open on the desktop then sleeps instead of
-// waking a thousand times a second for nothing.
+// waking a thousand times a second for nothing. The first tick after a
+// change comes at once, in the same round of the event loop as the key that
+// made it, and the ticks after it at the timer's 1 ms (Timer2Timer).
 void TLED::armCheckTimer() {
     if (!Timer2->isActive())  // an armed timer keeps its pending tick
-        Timer2->start();
+        Timer2->start(0);
 }
 
 core::CalculatorFields TLED::readFields() const {
@@ -405,10 +419,12 @@ void TLED::Timer1Timer(QObject*) {
 
 // What a tick changed (a lowered count, the calculation switched) is read
 // by the next one, so such a tick is followed by one more; a tick that
-// changed nothing lets the timer rest until armCheckTimer wakes it.
+// changed nothing lets the timer rest until armCheckTimer wakes it. Either
+// way the timer keeps (or gets back) its 1 ms interval.
 void TLED::Timer2Timer(QObject*) {
     const bool controlsChanged = applyTick(&core::checkTick);
     if (!controlsChanged) Timer2->stop();
+    if (Timer2->interval() != 1) Timer2->setInterval(1);  // a running timer restarts with it
     // The check tick runs after every change of an input, so the details
     // show the inputs at once, and results it cleared, even while the
     // calculation is off.
@@ -463,5 +479,5 @@ void TLED::LEdtipChange(QObject*) {
     const core::LedType* row = core::findLedType(toCore(LEdtip->currentText()));
     if (!row) return;
     // A bitmap that cannot be loaded leaves the picture empty, silently.
-    Image1->setPicture(QImage(QStringLiteral(":/led/") + fromCore(row->bitmap)));
+    Image1->setPicture(readPicture(QStringLiteral(":/led/") + fromCore(row->bitmap), "bmp"));
 }

@@ -47,7 +47,7 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
 
     tabs_ = new QTabWidget(client_);
     tabs_->setObjectName(QStringLiteral("tabs"));
-    tabs_->setFont(ui::skinFont());
+    tabs_->setFont(ui::textFont());
     tabs_->tabBar()->setStyleSheet(tabBarStyle());
     tabs_->setGeometry(6, 6, kClientWidth - 12, kClientHeight - 12);
 

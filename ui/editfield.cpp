@@ -17,7 +17,7 @@ namespace ui {
 
 EditField::EditField(const QString& objectName, QWidget* parent, const QRect& designRect) : QLineEdit(parent) {
     setObjectName(objectName);
-    setFont(editFont());
+    setFont(textFont());
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextMargins(2, 0, 2, 0);

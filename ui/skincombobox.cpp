@@ -29,7 +29,7 @@ public:
 SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRect& designRect) : QComboBox(parent) {
     setObjectName(objectName);
     setEditable(false);
-    setFont(skinFont());
+    setFont(textFont());
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(8);
     setInsertPolicy(QComboBox::NoInsert);
@@ -40,7 +40,7 @@ SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRe
 
     // The list: skin's list font, the focused item in white on dark.
     QAbstractItemView* list = view();
-    list->setFont(skinFont());
+    list->setFont(textFont());
     QPalette p = list->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Base, skin::kWindow);
