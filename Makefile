@@ -18,8 +18,10 @@ PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
 # What only the tests use: the desktop-file and metainfo validators, the
 # DejaVu fonts of the window test on a machine without Liberation Sans,
 # MPFR, the reference of the soft working precision's differential test,
-# and clang-format for the format check.
-TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format
+# clang-format for the format check, and for the tests that drive the real
+# program under Xvfb: Python 3, openbox, xdotool and the X utilities.
+TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format \
+                 python3 openbox xdotool x11-utils
 # The core-only jobs: the core and its tests, no window, no benchmarks.
 CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev
 CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static

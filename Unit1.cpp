@@ -67,6 +67,7 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     setObjectName(QStringLiteral("LED"));
     setFixedSize(ui::SkinFrame::kLeft + kClientWidth + ui::SkinFrame::kRight,
                  ui::SkinFrame::kTop + kClientHeight + ui::SkinFrame::kBottom);
+    centreOnDesktop();
     createComponents();
     wireEvents();
     FormCreate(this);
@@ -77,6 +78,17 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
 
 TLED::~TLED() {
     if (LED == this) LED = nullptr;
+}
+
+// The window opens centred on the desktop. It is placed before its native
+// window exists, so that the window system creates it there: moving it
+// later, while it is being shown, makes the window system report the new
+// place in a configure event that a window manager's reparenting can
+// overtake, and the toolkit then takes the window to be where its new frame
+// first stood, the screen's corner, while the window shows elsewhere.
+void TLED::centreOnDesktop() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 // The window's components, step by step. Within one parent a later control
@@ -286,15 +298,6 @@ void TLED::FormCreate(QObject*) {
     bsSkinCheckRadioBox1->check();
     ad->setVisible(true);
     ad->setCaption(kCredit);
-}
-
-void TLED::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    QWidget::showEvent(event);
 }
 
 std::array<TLED::EditFieldBinding, 15> TLED::editFieldBindings() const {

@@ -115,10 +115,8 @@ public:
     // The same as the ticks see them (the mirror of the controls' texts).
     const core::CalculatorFields& shownFields() const { return shown_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
+    void centreOnDesktop();
     void createComponents();
     void createInputs();
     void createResults();
@@ -142,7 +140,6 @@ private:
     core::CalculatorFields shown_;
     core::CalculatorFields ticked_;          // scratch copy a tick works on
     QPropertyNotifier calculationSwitched_;  // Timer1 started or stopped
-    bool centred_ = false;
 };
 
 // The program's one window, created by the program entry (Project1).
