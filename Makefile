@@ -19,9 +19,11 @@ PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
 # DejaVu fonts of the window test on a machine without Liberation Sans,
 # MPFR, the reference of the soft working precision's differential test,
 # clang-format for the format check, and for the tests that drive the real
-# program under Xvfb: Python 3, openbox, xdotool and the X utilities.
+# program under Xvfb: Python 3, openbox, xdotool and the X utilities, and
+# for reading it as a screen reader does, a D-Bus session, the AT-SPI bus
+# and pyatspi.
 TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format \
-                 python3 openbox xdotool x11-utils
+                 python3 openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 # The core-only jobs: the core and its tests, no window, no benchmarks.
 CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev
 CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "core/advice.h"
+#include "ui/accessibility.h"
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
 #include "ui/skincombobox.h"
@@ -95,6 +96,7 @@ void TLED::centreOnDesktop() {
 // stacks above an earlier one, and the layout tests check that order: each
 // step keeps its order of creation.
 void TLED::createComponents() {
+    ui::installAccessibility();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
     client_->setGeometry(ui::SkinFrame::kLeft, ui::SkinFrame::kTop, kClientWidth, kClientHeight);
@@ -242,6 +244,10 @@ void TLED::setTabOrderAndNames() {
     nameFieldAfterLabel(bsSkinStdLabel18, MiEdit);
     nameFieldAfterLabel(bsSkinStdLabel19, MeEdit);
     nameFieldAfterLabel(bsSkinStdLabel20, ToEdit);
+    // The preview is named after its group and described by the LED type
+    // it shows (LEdtipChange keeps the description up to date).
+    Image1->setAccessibleName(bsSkinGroupBox1->title());
+    Image1->setAccessibleDescription(LEdtip->currentText());
     // The warning line keeps no accessible name of its own: a label without
     // one is read by its text, and a screen reader hears every new warning.
     bsSkinStdLabel5->setBuddy(uyari);
@@ -458,6 +464,7 @@ void TLED::LedssKeyPress(QObject*, QChar& Key) { countFilter(Key); }
 void TLED::LEdtipChange(QObject*) {
     const core::LedType* row = core::findLedType(toCore(LEdtip->currentText()));
     if (!row) return;
+    Image1->setAccessibleDescription(LEdtip->currentText());
     // A bitmap that cannot be loaded leaves the picture empty, silently.
     Image1->setPicture(QImage(QStringLiteral(":/led/") + fromCore(row->bitmap)));
 }

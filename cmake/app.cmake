@@ -13,6 +13,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/resources.cmake)
 add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/Unit1.h
   ${LEDCALC_ROOT}/Unit1.cpp
+  ${LEDCALC_ROOT}/ui/accessibility.h
+  ${LEDCALC_ROOT}/ui/accessibility.cpp
   ${LEDCALC_ROOT}/ui/compositing.h
   ${LEDCALC_ROOT}/ui/compositing.cpp
   ${LEDCALC_ROOT}/ui/editfield.h

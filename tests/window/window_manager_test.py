@@ -14,11 +14,12 @@ times (LEDCALC_WM_STARTS, 30 by default).
 
 import os
 import re
-import shutil
 import signal
 import subprocess
 import sys
 import time
+
+import xsession
 
 STARTS = int(os.environ.get("LEDCALC_WM_STARTS", "30"))
 # What each tool comes with on Debian (make test installs them).
@@ -75,17 +76,10 @@ def visible_windows(env):
 
 
 def start_display():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x1024x24", "-nolisten",
-                               "tcp"], pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    with os.fdopen(read_end) as pipe:
-        number = pipe.readline().strip()
-    if not number:
-        server.kill()
-        raise Failure("Xvfb did not start")
-    env = {k: v for k, v in os.environ.items() if not k.startswith("QT_") and k != "WAYLAND_DISPLAY"}
-    env["DISPLAY"] = ":" + number
+    try:
+        server, env = xsession.start_xvfb()
+    except RuntimeError as error:
+        raise Failure(str(error))
     env["QT_QPA_PLATFORM"] = "xcb"
     return server, env
 
@@ -186,7 +180,7 @@ def main():
         print(__doc__.splitlines()[0], file=sys.stderr)
         return 2
     program = sys.argv[1]
-    missing = sorted({package for tool, package in TOOLS.items() if not shutil.which(tool)})
+    missing = xsession.missing_packages(TOOLS)
     if missing:
         print("missing tools; install the Debian packages: " + " ".join(missing), file=sys.stderr)
         return 1
