@@ -12,10 +12,12 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHelpEvent>
 #include <QIcon>
 #include <QImage>
 #include <QScreen>
 #include <QTimer>
+#include <QToolTip>
 
 TLED* LED = nullptr;
 
@@ -72,6 +74,7 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     wireEvents();
     FormCreate(this);
     mirrorControls();
+    OEdit->installEventFilter(this);
 }
 
 TLED::~TLED() {
@@ -324,6 +327,14 @@ std::array<TLED::EditFieldBinding, 15> TLED::editFieldBindings() const {
     }};
 }
 
+// Where OEdit's tool tip was last asked for, so that an open one can be
+// shown again in the same place when the advice changes.
+bool TLED::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == OEdit && event->type() == QEvent::ToolTip)
+        ohmToolTipAt_ = static_cast<QHelpEvent*>(event)->globalPos();
+    return QWidget::eventFilter(watched, event);
+}
+
 void TLED::mirrorControls() {
     shown_ = readFields();
     for (const auto& [member, field] : editFieldBindings())
@@ -331,6 +342,16 @@ void TLED::mirrorControls() {
                 [this, member = member](const QString& text) { shown_.*member = toCore(text); });
     connect(LEdtip, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { shown_.LEdtip = toCore(text); });
+    // The count the user entered: every change of a count field (typed,
+    // pasted, dropped, undone, emptied by a change of mode) except a tick's
+    // own writes, so that a count the check tick lowered comes back when
+    // the maximum rises again.
+    const std::pair<ui::EditField*, std::string core::CalculatorFields::*> counts[] = {
+        {LEDs, &core::CalculatorFields::LEDsEntered}, {Ledss, &core::CalculatorFields::LedssEntered}};
+    for (const auto& [field, record] : counts)
+        connect(field, &QLineEdit::textChanged, this, [this, record = record](const QString& text) {
+            if (!writingTick_) shown_.*record = toCore(text);
+        });
     // Whatever the check tick reads wakes the check timer.
     for (ui::EditField* field : {LEDI, LEDU, LEDs, Gerilim, Ledss, gerilim2})
         connect(field, &QLineEdit::textChanged, this, &TLED::armCheckTimer);
@@ -357,6 +378,9 @@ core::CalculatorFields TLED::readFields() const {
     f.LEdtip = toCore(LEdtip->currentText());
     f.uyari = toCore(uyari->text());
     f.advice = toCore(OEdit->toolTip());
+    // No control shows the counts the user entered: the window keeps them.
+    f.LEDsEntered = shown_.LEDsEntered;
+    f.LedssEntered = shown_.LedssEntered;
     f.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
     f.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
     f.Timer1Enabled = Timer1->isActive();
@@ -365,11 +389,13 @@ core::CalculatorFields TLED::readFields() const {
 
 bool TLED::writeChangedFields(const core::CalculatorFields& before, const core::CalculatorFields& after) {
     bool changed = false;
+    writingTick_ = true;
     for (const auto& [member, field] : editFieldBindings())
         if (after.*member != before.*member) {
             field->setTextIfChanged(fromCore(after.*member));
             changed = true;
         }
+    writingTick_ = false;
     if (after.uyari != before.uyari) {
         uyari->setCaption(fromCore(after.uyari));
         shown_.uyari = after.uyari;  // the label has no change signal
@@ -379,8 +405,13 @@ bool TLED::writeChangedFields(const core::CalculatorFields& before, const core::
     // to buy for the result on show, as the core words them.
     if (after.advice != before.advice) {
         const QString advice = fromCore(after.advice);
+        const bool open = QToolTip::isVisible() && QToolTip::text() == OEdit->toolTip();
         OEdit->setToolTip(advice);
         OEdit->setAccessibleDescription(advice);
+        // A tool tip open on OEdit shows the new advice where it stands, or
+        // closes when there is none: a stale one could name a resistor that
+        // burns.
+        if (open) QToolTip::showText(ohmToolTipAt_, advice, OEdit);
         shown_.advice = after.advice;  // nor has the tool tip
         changed = true;
     }

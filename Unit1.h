@@ -7,6 +7,7 @@
 
 #include "core/calculator.h"
 
+#include <QPoint>
 #include <QProperty>
 #include <QWidget>
 
@@ -115,6 +116,9 @@ public:
     // The same as the ticks see them (the mirror of the controls' texts).
     const core::CalculatorFields& shownFields() const { return shown_; }
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void centreOnDesktop();
     void createComponents();
@@ -139,6 +143,8 @@ private:
     core::CalculatorFields shown_;
     core::CalculatorFields ticked_;          // scratch copy a tick works on
     QPropertyNotifier calculationSwitched_;  // Timer1 started or stopped
+    bool writingTick_ = false;               // a tick's results are being written
+    QPoint ohmToolTipAt_;                    // where OEdit's tool tip was asked for
 };
 
 // The program's one window, created by the program entry (Project1).
