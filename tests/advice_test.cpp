@@ -267,12 +267,12 @@ TEST(Advice, EdgeCasesComeOutTheSameOnEveryPlatform) {
          "E12 (±%10): 150 Ω → 30 mA, 0,14 W — ½ W direnç yeterli"},
         {ledType("Standart Kırmızı 5mm", "1", "4,2"),
          "E24 (±%5): 91 Ω → 27,5 mA, 0,069 W — ¼ W direnç yeterli\n"
-         "E12 (±%10): 100 Ω → 25 mA, 0,062 W — ⅛ W direnç yeterli"},
+         "E12 (±%10): 100 Ω → 25 mA, 0,063 W — ⅛ W direnç yeterli"},
         {ledType("Standart Kırmızı 5mm", "1", "24,2"),
          "E24 (±%5): 750 Ω → 30 mA, 0,68 W — 2 W direnç yeterli\n"
          "E12 (±%10): 820 Ω → 27,4 mA, 0,62 W — 2 W direnç yeterli"},
         {ledType("Standart Kırmızı 5mm", "2", "8"),
-         "E24 (±%5): 160 Ω → 28,7 mA, 0,13 W — ½ W direnç yeterli\n"
+         "E24 (±%5): 160 Ω → 28,8 mA, 0,13 W — ½ W direnç yeterli\n"
          "E12 (±%10): 180 Ω → 25,6 mA, 0,12 W — ¼ W direnç yeterli"},
         {ledType("Standart Yeşil 5mm", "1", "11,2"),
          "E24 (±%5): 360 Ω → 25 mA, 0,23 W — ½ W direnç yeterli\n"

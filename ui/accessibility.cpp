@@ -47,7 +47,7 @@ private:
 
 // A label, read by its text and labelling its buddy as Qt's own, that also
 // offers the text itself: a change of it then reaches a screen reader as the
-// text removed and the text inserted (StdLabel::setCaption sends them), so
+// text removed and the text inserted (StdLabel::setTextIfChanged sends them), so
 // that a new warning is heard without the focus moving to it.
 class LabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:

@@ -7,32 +7,15 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace ui {
-
-NumberTextValidator::NumberTextValidator(bool commaAllowed, QObject* parent)
-    : QValidator(parent), commaAllowed_(commaAllowed) {}
-
-QValidator::State NumberTextValidator::validate(QString& input, int&) const {
-    int commas = 0;
-    for (const QChar ch : input) {
-        if (ch >= u'0' && ch <= u'9') continue;
-        if (ch == u',' && commaAllowed_ && ++commas == 1) continue;
-        return Invalid;
-    }
-    return Acceptable;
-}
-
-QString NumberTextValidator::cleanInsertedText(const QString& text) const {
-    QString cleaned = text.trimmed();
-    if (commaAllowed_) cleaned.replace(u'.', u',');
-    return cleaned;
-}
 
 EditField::EditField(const QString& objectName, QWidget* parent, const QRect& designRect) : QLineEdit(parent) {
     setObjectName(objectName);
@@ -61,6 +44,31 @@ void EditField::setTextIfChanged(const QString& newText) {
     // An input the program rewrites (a count lowered to the maximum) keeps
     // the caret at the end, where the user goes on typing.
     if (isReadOnly()) setCursorPosition(0);
+}
+
+void EditField::setNumberKind(NumberKind kind) { setValidator(new NumberTextValidator(kind, this)); }
+
+void EditField::filterTypedCharacter(QChar& key) const {
+    if (const NumberTextValidator* number = numberValidator()) ui::filterTypedCharacter(number->kind(), text(), key);
+}
+
+void EditField::setDescription(const QString& text) {
+    if (toolTip() == text) return;
+    const bool open = QToolTip::isVisible() && QToolTip::text() == toolTip();
+    setToolTip(text);
+    setAccessibleDescription(text);
+    // A tool tip open on the field shows the new text where it stands, or
+    // closes when the text is gone: OEdit's stale advice could name a
+    // resistor that burns.
+    if (open) QToolTip::showText(toolTipAt_, text, this);
+    emit descriptionChanged(text);
+}
+
+// Where the tool tip was last asked for (the pointer at rest), so that an
+// open one is shown again in the same place when the description changes.
+bool EditField::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) toolTipAt_ = static_cast<QHelpEvent*>(event)->globalPos();
+    return QLineEdit::event(event);
 }
 
 namespace {

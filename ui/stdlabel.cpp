@@ -23,7 +23,7 @@ StdLabel::StdLabel(const QString& objectName, QWidget* parent, const QRect& desi
     if (autoSize_) adjustSize();
 }
 
-void StdLabel::setCaption(const QString& newText) {
+void StdLabel::setTextIfChanged(const QString& newText) {
     if (text() == newText) return;
     const QString oldText = text();
     setText(newText);
@@ -32,6 +32,7 @@ void StdLabel::setCaption(const QString& newText) {
     // (the warning line changes while the focus stays in a field).
     QAccessibleTextUpdateEvent changed(this, 0, oldText, newText);
     QAccessible::updateAccessibility(&changed);
+    emit textChanged(newText);
 }
 
 void StdLabel::paintEvent(QPaintEvent*) {
