@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "details/detailswindow.h"
+#include "ui/accessibility.h"
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
 #include "ui/skincombobox.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 
 #include <bitset>
 
@@ -62,6 +64,7 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     setObjectName(QStringLiteral("LED"));
     setFixedSize(ui::SkinFrame::kLeft + kClientWidth + ui::SkinFrame::kRight,
                  ui::SkinFrame::kTop + kClientHeight + ui::SkinFrame::kBottom);
+    centreOnDesktop();
     createComponents();
     wireEvents();
     FormCreate(this);
@@ -77,10 +80,22 @@ TLED::~TLED() {
     if (LED == this) LED = nullptr;
 }
 
+// The window opens centred on the desktop. It is placed before its native
+// window exists, so that the window system creates it there: moving it
+// later, while it is being shown, makes the window system report the new
+// place in a configure event that a window manager's reparenting can
+// overtake, and the toolkit then takes the window to be where its new frame
+// first stood, the screen's corner, while the window shows elsewhere.
+void TLED::centreOnDesktop() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
 // The window's components, step by step. Within one parent a later control
 // stacks above an earlier one, and the layout tests check that order: each
 // step keeps its order of creation.
 void TLED::createComponents() {
+    ui::installAccessibility();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
     client_->setGeometry(ui::SkinFrame::kLeft, ui::SkinFrame::kTop, kClientWidth, kClientHeight);
@@ -228,6 +243,10 @@ void TLED::setTabOrderAndNames() {
     nameFieldAfterLabel(bsSkinStdLabel18, MiEdit);
     nameFieldAfterLabel(bsSkinStdLabel19, MeEdit);
     nameFieldAfterLabel(bsSkinStdLabel20, ToEdit);
+    // The preview is named after its group and described by the LED type
+    // it shows (LEdtipChange keeps the description up to date).
+    Image1->setAccessibleName(bsSkinGroupBox1->title());
+    Image1->setAccessibleDescription(LEdtip->currentText());
     // The warning line keeps no accessible name of its own: a label without
     // one is read by its text, and a screen reader hears every new warning.
     bsSkinStdLabel5->setBuddy(uyari);
@@ -285,15 +304,6 @@ void TLED::FormCreate(QObject*) {
     ad->setTextIfChanged(kCredit);
 }
 
-void TLED::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    QWidget::showEvent(event);
-}
-
 std::array<TLED::EditFieldBinding, 15> TLED::editFieldBindings() const {
     using Fields = core::CalculatorFields;
     return {{
@@ -324,6 +334,16 @@ void TLED::mirrorControls() {
                 [this, member = member](const QString& text) { shown_.*member = toCore(text); });
     connect(LEdtip, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { shown_.LEdtip = toCore(text); });
+    // The count the user entered: every change of a count field (typed,
+    // pasted, dropped, undone, emptied by a change of mode) except a tick's
+    // own writes, so that a count the check tick lowered comes back when
+    // the maximum rises again.
+    const std::pair<ui::EditField*, std::string core::CalculatorFields::*> counts[] = {
+        {LEDs, &core::CalculatorFields::LEDsEntered}, {Ledss, &core::CalculatorFields::LedssEntered}};
+    for (const auto& [field, record] : counts)
+        connect(field, &QLineEdit::textChanged, this, [this, record = record](const QString& text) {
+            if (!writingTick_) shown_.*record = toCore(text);
+        });
     connect(uyari, &ui::StdLabel::textChanged, this, [this](const QString& text) { shown_.uyari = toCore(text); });
     connect(OEdit, &ui::EditField::descriptionChanged, this,
             [this](const QString& text) { shown_.advice = toCore(text); });
@@ -362,6 +382,9 @@ core::CalculatorFields TLED::readFields() const {
     f.LEdtip = toCore(LEdtip->currentText());
     f.uyari = toCore(uyari->text());
     f.advice = toCore(OEdit->description());
+    // No control shows the counts the user entered: the window keeps them.
+    f.LEDsEntered = shown_.LEDsEntered;
+    f.LedssEntered = shown_.LedssEntered;
     f.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
     f.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
     f.Timer1Enabled = Timer1->isActive();
@@ -382,8 +405,10 @@ bool TLED::writeChangedFields(const core::CalculatorFields& after) {
     const bool advice = after.advice != shown_.advice;
     const bool calculation = after.Timer1Enabled != shown_.Timer1Enabled;
 
+    writingTick_ = true;  // no count the tick writes is taken for the user's
     for (std::size_t i = 0; i < bindings.size(); ++i)
         if (texts[i]) bindings[i].second->setTextIfChanged(fromCore(after.*bindings[i].first));
+    writingTick_ = false;
     if (warning) uyari->setTextIfChanged(fromCore(after.uyari));
     if (advice) OEdit->setDescription(fromCore(after.advice));
     // QTimer::start() on a running timer restarts its interval; the results
@@ -478,6 +503,7 @@ void TLED::LedssKeyPress(QObject*, QChar& Key) { Ledss->filterTypedCharacter(Key
 void TLED::LEdtipChange(QObject*) {
     const core::LedType* row = core::findLedType(toCore(LEdtip->currentText()));
     if (!row) return;
+    Image1->setAccessibleDescription(LEdtip->currentText());
     // A bitmap that cannot be loaded leaves the picture empty, silently.
     Image1->setPicture(readPicture(QStringLiteral(":/led/") + fromCore(row->bitmap), "bmp"));
 }

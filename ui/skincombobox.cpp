@@ -1,6 +1,7 @@
 #include "ui/skincombobox.h"
 
 #include "ui/fonts.h"
+#include "ui/screenplace.h"
 #include "ui/skindata.h"
 
 #include <QAbstractItemView>
@@ -83,6 +84,16 @@ void SkinComboBox::typeAhead(const QString& text) {
             return;
         }
     }
+}
+
+// QComboBox places the list from the toolkit's record of where the window
+// is; where the window system has the window elsewhere, the list follows the
+// window system.
+void SkinComboBox::showPopup() {
+    QComboBox::showPopup();
+    const QPoint shift = globalPoint(this, QPoint()) - mapToGlobal(QPoint());
+    QWidget* list = view()->window();
+    if (!shift.isNull() && list != window()) list->move(list->pos() + shift);
 }
 
 void SkinComboBox::keyPressEvent(QKeyEvent* event) {

@@ -12,6 +12,7 @@
 #include "ui/skinradiobox.h"
 #include "ui/stdlabel.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
@@ -575,10 +576,20 @@ void WindowLayoutTest::accessibleNames() {
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(name));
     }
-    // On Linux a combo box's accessible name is its text; its label comes
-    // through the "labelled by" relation of the buddy.
-    QCOMPARE(window->LEdtip->accessibleName(), QStringLiteral("LED'in Tipi"));
+    // The LED type list is named after its label, with the shown item as its
+    // value, also where Qt would name a combo box after its item (Linux);
+    // the label also comes through the "labelled by" relation of the buddy.
     QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(window->LEdtip);
+    QCOMPARE(combo->role(), QAccessible::ComboBox);
+    QCOMPARE(combo->text(QAccessible::Name), QStringLiteral("LED'in Tipi"));
+    QCOMPARE(combo->text(QAccessible::Value), QStringLiteral("Standart Kırmızı 5mm"));
+    QCOMPARE(combo->childCount(), 1);
+    QCOMPARE(combo->child(0)->object(), window->LEdtip->view());
+    // The preview is named after its group and described by the LED type.
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(window->Image1);
+    QCOMPARE(preview->role(), QAccessible::Graphic);
+    QCOMPARE(preview->text(QAccessible::Name), QStringLiteral("Önizleme"));
+    QCOMPARE(preview->text(QAccessible::Description), QStringLiteral("Standart Kırmızı 5mm"));
     bool labelled = false;
     for (const auto& relation : combo->relations(QAccessible::Label))
         labelled |= relation.first->object() == window->label5;
@@ -587,6 +598,13 @@ void WindowLayoutTest::accessibleNames() {
     QCOMPARE(radio->role(), QAccessible::RadioButton);
     QCOMPARE(radio->text(QAccessible::Name), QStringLiteral("Ledin Değerlerini Biliyorum"));
     QVERIFY(radio->state().checked);
+
+    // Another LED type: the list's value and the preview's description follow.
+    window->bsSkinCheckRadioBox2->check();
+    window->LEdtip->setCurrentIndex(5);
+    QCOMPARE(combo->text(QAccessible::Name), QStringLiteral("LED'in Tipi"));
+    QCOMPARE(combo->text(QAccessible::Value), QStringLiteral("Standart Mavi 5mm"));
+    QCOMPARE(preview->text(QAccessible::Description), QStringLiteral("Standart Mavi 5mm"));
 }
 
 void WindowLayoutTest::comboItems() {
