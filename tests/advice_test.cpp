@@ -1,4 +1,5 @@
 #include "core/advice.h"
+#include "tests/fields.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +7,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -16,21 +16,8 @@ using core::CalculatorFields;
 constexpr auto kNone = std::nullopt;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// The fields of one mode as a calculation tick leaves them, with its ohm result.
-CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply,
-                             std::string ohms) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    std::tie(f.LEDI, f.LEDU, f.LEDs, f.Gerilim, f.OEdit) = std::tie(mA, ledVolts, count, supply, ohms);
-    return f;
-}
-
-CalculatorFields ledType(std::string type, std::string count, std::string supply, std::string ohms) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox2 = true;
-    std::tie(f.LEdtip, f.Ledss, f.gerilim2, f.OEdit) = std::tie(type, count, supply, ohms);
-    return f;
-}
+using testfields::knownValues;
+using testfields::ledType;
 
 // Every value of both series, in every decade from 1 Ω to 1 MΩ, as the
 // standard lists them, then 10 MΩ: each is found as itself, and the next
