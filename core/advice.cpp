@@ -9,20 +9,6 @@ namespace core {
 
 namespace {
 
-// The preferred numbers of IEC 60063, one decade, times ten. These are the
-// values the standard lists and the shops stock; eight of the E24 values
-// (27 to 47, and 82) are not the rounded geometric series 10^(i/24), which
-// would give 26, 29, 32, 35, 38, 42, 46 and 83, so they are written out
-// rather than computed.
-constexpr std::array<int, 24> kE24Decade = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                            33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
-constexpr std::array<int, 12> kE12Decade = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-
-// The multipliers of the decades that start at 10 Ω, 100 Ω ... 1 MΩ; the
-// 1 Ω decade is divided by ten instead, which gives the double nearest to
-// 1,2 Ω and not 12 x 0,1. 10 MΩ alone closes the range.
-constexpr std::array<double, 6> kDecadeScale = {1, 10, 100, 1e3, 1e4, 1e5};
-
 std::optional<double> realValue(std::string_view text) {
     const auto value = parseReal(text);
     if (!value) return std::nullopt;
@@ -32,27 +18,13 @@ std::optional<double> realValue(std::string_view text) {
 
 std::string choiceLine(const ResistorChoice& choice) {
     const OperatingPoint& point = choice.point;
-    std::string line = std::string(choice.series->name) + " (±%" + std::to_string(choice.series->tolerancePercent) +
-                       "): " + ohmsText(choice.ohms) + " → " + significantText(point.current * 1000, 3) + " mA, " +
-                       significantText(point.power, 2) + " W — ";
+    std::string line = std::string(choice.series->name) + " (" + std::string(choice.series->toleranceText) +
+                       "): " + ohmsText(choice.ohms, choice.series->digits) + " → " +
+                       significantText(point.current * 1000, 3) + " mA, " + significantText(point.power, 2) + " W — ";
     return line + ratingVerdictText(point.rating);
 }
 
 }  // namespace
-
-const ResistorSeries E24 = {"E24", 5, kE24Decade};
-const ResistorSeries E12 = {"E12", 10, kE12Decade};
-
-std::optional<double> standardValueAtOrAbove(const ResistorSeries& series, double ohms) {
-    // A NaN fails the first test as well.
-    if (!(ohms > 0) || ohms > kLargestStandardOhms) return std::nullopt;
-    for (const int value : series.decade)
-        if (value / 10.0 >= ohms) return value / 10.0;
-    for (const double scale : kDecadeScale)
-        for (const int value : series.decade)
-            if (value * scale >= ohms) return value * scale;
-    return kLargestStandardOhms;
-}
 
 std::optional<double> powerRatingFor(double watts) {
     for (const double rating : PowerRatings)

@@ -45,10 +45,10 @@ std::string significantText(double value, int digits, TrailingZeros zeros) {
     return text;
 }
 
-std::string ohmsText(double ohms) {
-    if (ohms >= 1e6) return significantText(ohms / 1e6, 2) + " MΩ";
-    if (ohms >= 1e3) return significantText(ohms / 1e3, 2) + " kΩ";
-    return significantText(ohms, 2) + " Ω";
+std::string ohmsText(double ohms, int digits) {
+    if (ohms >= 1e6) return significantText(ohms / 1e6, digits) + " MΩ";
+    if (ohms >= 1e3) return significantText(ohms / 1e3, digits) + " kΩ";
+    return significantText(ohms, digits) + " Ω";
 }
 
 std::string ratingText(double watts) {

@@ -1,7 +1,5 @@
-// The texts of the figures the program works out beyond the nine results
-// (the resistor to buy, the worst-case currents): rounded to a few
-// significant digits, in Turkish with the decimal comma, the percent sign
-// first ("%21") and the power ratings as shops name them ("¼ W").
+// The texts of the figures beyond the nine results (the advice, the
+// details window): a few significant digits, the decimal comma, the unit.
 #pragma once
 
 #include <optional>
@@ -9,19 +7,22 @@
 
 namespace core {
 
-// Whether a figure rounded to fewer digits keeps its zeros after the
-// comma: "20" for a current in a sentence, "20,0" beside "15,2" in a table.
+// Whether a figure keeps its zeros after the comma: "20" for a current in a
+// sentence, "20,0" beside "15,2" in a table.
 enum class TrailingZeros { Dropped, Kept };
 
 // `value` (not negative, finite) rounded to nearest at `digits` significant
-// digits, with a decimal comma and a thousands point: 18.1818 -> "18,2",
-// 1000 -> "1.000", 0.00001 -> "0,00001", 20 -> "20" or "20,0".
+// digits, with a decimal comma, a thousands point and, unless kept, no
+// trailing zeros: 18.1818 -> "18,2", 1000 -> "1.000", 0.00001 -> "0,00001",
+// 20 -> "20" or "20,0".
 std::string significantText(double value, int digits, TrailingZeros zeros = TrailingZeros::Dropped);
 
-// A resistance with its unit, two significant digits: "300 Ω", "4,7 kΩ", "1 MΩ".
-std::string ohmsText(double ohms);
+// A resistance in Ω, kΩ or MΩ at `digits` significant digits, the figures
+// of a standard value of a series with that many: "330 Ω", "4,7 kΩ",
+// "12,1 kΩ", "10 MΩ".
+std::string ohmsText(double ohms, int digits);
 
-// A power rating of PowerRatings: "⅛ W", "¼ W", "½ W", "1 W" ... "5 W".
+// A power rating: "⅛ W", "¼ W", "½ W", "1 W" ... "5 W".
 std::string ratingText(double watts);
 
 // What the rating means for the user: "¼ W direnç yeterli", or

@@ -12,9 +12,6 @@ namespace {
 
 constexpr std::string_view kNoFigure = "—";
 
-// The resistor tolerance of a series, as a fraction.
-double seriesTolerance(const ResistorSeries& series) { return series.tolerancePercent / 100.0; }
-
 std::string_view subjectOf(ToleranceInput input) {
     return input == ToleranceInput::Supply ? "Besleme toleransı" : "LED gerilimi sapması";
 }
@@ -104,7 +101,7 @@ std::optional<WorstCase> worstCase(const CalculatorFields& f, const ResistorSeri
     if (!circuit || !result) return std::nullopt;
     const auto ohms = standardValueAtOrAbove(series, static_cast<double>(*result));
     if (!ohms) return std::nullopt;
-    return worstCase(*circuit, *ohms, seriesTolerance(series), tolerances);
+    return worstCase(*circuit, *ohms, series.tolerance, tolerances);
 }
 
 ToleranceTexts toleranceTexts(const std::optional<WorstCase>& worst, Mode mode) {
@@ -112,19 +109,15 @@ ToleranceTexts toleranceTexts(const std::optional<WorstCase>& worst, Mode mode) 
         const std::string none(kNoFigure);
         return {none, none, none, none, none, none, none, none};
     }
-    return {ohmsText(worst->ohms),
-            plusMinusText(worst->resistorTolerance * 100),
-            milliamperesText(worst->least),
-            milliamperesText(worst->nominal),
-            milliamperesText(worst->greatest),
-            significantText(worst->greatestPower, 2) + " W",
-            ratingVerdictText(worst->rating),
-            warningText(*worst, mode)};
+    return {ohmsText(worst->ohms, 3),          plusMinusText(worst->resistorTolerance * 100),
+            milliamperesText(worst->least),    milliamperesText(worst->nominal),
+            milliamperesText(worst->greatest), significantText(worst->greatestPower, 2) + " W",
+            ratingVerdictText(worst->rating),  warningText(*worst, mode)};
 }
 
 ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& series, const Tolerances& tolerances) {
     ToleranceTexts texts = toleranceTexts(worstCase(f, series, tolerances), modeOf(f));
-    texts.resistorTolerance = plusMinusText(seriesTolerance(series) * 100);
+    texts.resistorTolerance = series.toleranceText;
     return texts;
 }
 

@@ -211,6 +211,18 @@ TEST(ToleranceTest, LedTypeModeMeasuresAgainstTheTypesCurrent) {
     EXPECT_EQ(texts.warning, "En yüksek akım, LED tipinin akımının %12 üzerinde.");
 }
 
+// The figures' own tolerance text is the series' text, for every series.
+TEST(ToleranceTest, ResistorToleranceReadsAsTheSeriesSaysIt) {
+    const auto f = knownValues("20", "2", "3", "12", "300");
+    for (const core::ResistorSeries* series : core::AllResistorSeries) {
+        SCOPED_TRACE(series->name);
+        const auto worst = core::worstCase(f, *series, Tolerances{});
+        ASSERT_TRUE(worst);
+        EXPECT_EQ(worst->resistorTolerance, series->tolerance);
+        EXPECT_EQ(core::toleranceTexts(worst, Mode::KnownValues).resistorTolerance, series->toleranceText);
+    }
+}
+
 TEST(ToleranceTest, WithoutAResultEveryFigureIsADashButTheSeriesToleranceShows) {
     const auto texts = core::toleranceTexts(knownValues("20", "2", "3", "12", ""), core::E12, Tolerances{});
     EXPECT_EQ(texts.resistorTolerance, "±%10");
