@@ -4,6 +4,7 @@
 #include "core/numbertext.h"
 
 #include <cmath>
+#include <cstddef>
 
 namespace core {
 
@@ -21,7 +22,11 @@ std::string choiceLine(const ResistorChoice& choice) {
     std::string line = std::string(choice.series->name) + " (" + std::string(choice.series->toleranceText) +
                        "): " + ohmsText(choice.ohms, choice.series->digits) + " → " +
                        significantText(point.current * 1000, 3) + " mA, " + significantText(point.power, 2) + " W — ";
-    return line + ratingVerdictText(point.rating);
+    if (point.rating)
+        line += ratingText(*point.rating) + " direnç yeterli";
+    else
+        line += ratingText(PowerRatings.back()) + " direnç yetmez";
+    return line;
 }
 
 }  // namespace

@@ -58,9 +58,8 @@ std::string ratingText(double watts) {
     return significantText(watts, 1) + " W";
 }
 
-std::string ratingVerdictText(std::optional<double> rating) {
-    if (rating) return ratingText(*rating) + " direnç yeterli";
-    return ratingText(PowerRatings.back()) + " direnç yetmez";
+std::string neededRatingText(std::optional<double> rating) {
+    return rating ? ratingText(*rating) : ratingText(PowerRatings.back()) + " yetmez";
 }
 
 std::string percentText(double percent) {

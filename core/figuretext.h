@@ -25,9 +25,9 @@ std::string ohmsText(double ohms, int digits);
 // A power rating: "⅛ W", "¼ W", "½ W", "1 W" ... "5 W".
 std::string ratingText(double watts);
 
-// What the rating means for the user: "¼ W direnç yeterli", or
-// "5 W direnç yetmez" when even the largest rating falls short.
-std::string ratingVerdictText(std::optional<double> rating);
+// The rating a resistor needs (powerRatingFor), as a figure of its own:
+// "¼ W", or "5 W yetmez" when even the largest rating falls short.
+std::string neededRatingText(std::optional<double> rating);
 
 // A percentage (not negative, finite) after the percent sign: whole from
 // 10 on, two significant digits below, so a small one does not read as 0:

@@ -112,7 +112,7 @@ ToleranceTexts toleranceTexts(const std::optional<WorstCase>& worst, Mode mode) 
     return {ohmsText(worst->ohms, 3),          plusMinusText(worst->resistorTolerance * 100),
             milliamperesText(worst->least),    milliamperesText(worst->nominal),
             milliamperesText(worst->greatest), significantText(worst->greatestPower, 2) + " W",
-            ratingVerdictText(worst->rating),  warningText(*worst, mode)};
+            neededRatingText(worst->rating),   warningText(*worst, mode)};
 }
 
 ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& series, const Tolerances& tolerances) {

@@ -32,4 +32,10 @@ TEST(FigureTextTest, PercentSignFirstWholeFromTen) {
     for (const auto& [percent, text] : cases) EXPECT_EQ(core::percentText(percent), text) << percent;
 }
 
+TEST(FigureTextTest, NeededRatingOrWhereFiveWattsFallShort) {
+    EXPECT_EQ(core::neededRatingText(0.125), "⅛ W");
+    EXPECT_EQ(core::neededRatingText(2), "2 W");
+    EXPECT_EQ(core::neededRatingText(std::nullopt), "5 W yetmez");
+}
+
 }  // namespace
