@@ -42,25 +42,6 @@ void setEnabledAll(std::initializer_list<QWidget*> controls, bool enabled) {
     for (QWidget* control : controls) control->setEnabled(enabled);
 }
 
-// Filter with comma: digits, one comma in the field, backspace. A typed
-// "." is the decimal comma: the keypad of most keyboards gives ".", and
-// dropping it would turn 12.5 into 125 without a word.
-void realNumberFilter(const ui::EditField* field, QChar& key) {
-    if (key == u'.') key = u',';
-    const bool digit = key >= u'0' && key <= u'9';
-    if (!digit && key != u',' && key != QChar(ui::EditField::kBackspace)) {
-        key = QChar();
-        return;
-    }
-    if (key == u',' && field->text().contains(u',')) key = QChar();
-}
-
-// Count filter: digits and backspace.
-void countFilter(QChar& key) {
-    const bool digit = key >= u'0' && key <= u'9';
-    if (!digit && key != QChar(ui::EditField::kBackspace)) key = QChar();
-}
-
 }  // namespace
 
 TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -443,12 +424,12 @@ void TLED::switchMode(bool ledTypeMode) {
     Gerilim->setTextIfChanged(QString(""));
 }
 
-void TLED::LEDIKeyPress(QObject*, QChar& Key) { realNumberFilter(LEDI, Key); }
-void TLED::LEDUKeyPress(QObject*, QChar& Key) { realNumberFilter(LEDU, Key); }
-void TLED::GerilimKeyPress(QObject*, QChar& Key) { realNumberFilter(Gerilim, Key); }
-void TLED::gerilim2KeyPress(QObject*, QChar& Key) { realNumberFilter(gerilim2, Key); }
-void TLED::LEDsKeyPress(QObject*, QChar& Key) { countFilter(Key); }
-void TLED::LedssKeyPress(QObject*, QChar& Key) { countFilter(Key); }
+void TLED::LEDIKeyPress(QObject*, QChar& Key) { ui::realNumberFilter(LEDI, Key); }
+void TLED::LEDUKeyPress(QObject*, QChar& Key) { ui::realNumberFilter(LEDU, Key); }
+void TLED::GerilimKeyPress(QObject*, QChar& Key) { ui::realNumberFilter(Gerilim, Key); }
+void TLED::gerilim2KeyPress(QObject*, QChar& Key) { ui::realNumberFilter(gerilim2, Key); }
+void TLED::LEDsKeyPress(QObject*, QChar& Key) { ui::countFilter(Key); }
+void TLED::LedssKeyPress(QObject*, QChar& Key) { ui::countFilter(Key); }
 
 // ------------------------------------------------------------ preview picture
 

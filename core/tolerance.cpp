@@ -26,18 +26,14 @@ std::string milliamperesText(double amperes) {
 }
 
 std::string warningText(const WorstCase& worst, Mode mode) {
-    // The current the greatest one is measured against, in the two cases
-    // the sentences need: "istenen akımın / akımı" or "LED tipinin akımının / akımını".
-    const bool type = mode == Mode::LedType;
     std::string text;
     if (worst.percentAbove > 0)
-        text = std::string("En yüksek akım, ") + (type ? "LED tipinin akımının " : "istenen akımın ") +
+        text = std::string("En yüksek akım, ") + (mode == Mode::LedType ? "LED tipinin akımının " : "istenen akımın ") +
                percentText(worst.percentAbove) + " üzerinde.";
-    else
-        text = std::string("En yüksek akım ") + (type ? "LED tipinin akımını" : "istenen akımı") + " aşmıyor.";
     if (worst.mayStayDark)
-        text += " LED'ler yanmayabilir: en düşük beslemede " + significantText(worst.leastSupply, 4) +
-                " V var, LED'ler " + significantText(worst.greatestLedVoltage, 4) + " V isteyebilir.";
+        text += std::string(text.empty() ? "" : " ") + "LED'ler yanmayabilir: en düşük beslemede " +
+                significantText(worst.leastSupply, 4) + " V var, LED'ler " +
+                significantText(worst.greatestLedVoltage, 4) + " V isteyebilir.";
     return text;
 }
 
@@ -107,7 +103,7 @@ std::optional<WorstCase> worstCase(const CalculatorFields& f, const ResistorSeri
 ToleranceTexts toleranceTexts(const std::optional<WorstCase>& worst, Mode mode) {
     if (!worst) {
         const std::string none(kNoFigure);
-        return {none, none, none, none, none, none, none, none};
+        return {none, none, none, none, none, none, none, {}};
     }
     return {ohmsText(worst->ohms, 3),          plusMinusText(worst->resistorTolerance * 100),
             milliamperesText(worst->least),    milliamperesText(worst->nominal),
@@ -117,7 +113,8 @@ ToleranceTexts toleranceTexts(const std::optional<WorstCase>& worst, Mode mode) 
 
 ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& series, const Tolerances& tolerances) {
     ToleranceTexts texts = toleranceTexts(worstCase(f, series, tolerances), modeOf(f));
-    texts.resistorTolerance = series.toleranceText;
+    // With the series it comes from, as the first tab names the series.
+    texts.resistorTolerance = std::string(series.name) + " (" + std::string(series.toleranceText) + ")";
     return texts;
 }
 

@@ -66,11 +66,12 @@ std::optional<WorstCase> worstCase(const Circuit& circuit, double ohms, double r
 std::optional<WorstCase> worstCase(const CalculatorFields& f, const ResistorSeries& series,
                                    const Tolerances& tolerances);
 
-// The figures as the window shows them; "—" for each when there are none.
-// The fields' version shows the series' tolerance even then.
+// The figures as the window shows them; "—" for each when there are none
+// (and no warning).
+// The fields' version names the series and its tolerance even then.
 struct ToleranceTexts {
     std::string resistor;           // "300 Ω"
-    std::string resistorTolerance;  // "±%5"
+    std::string resistorTolerance;  // "±%5"; the fields' version "E24 (±%5)"
     std::string least;              // "15,2 mA"
     std::string nominal;            // "20,0 mA"
     std::string greatest;           // "25,3 mA"

@@ -39,21 +39,21 @@ TEST(ToleranceTest, WorkedCasesWithTheDefaultTolerances) {
          16.19,
          20.00,
          24.21,
-         {"150 Ω", "±%5", "16,2 mA", "20,0 mA", "24,2 mA", "0,084 W", "¼ W",
+         {"150 Ω", "E24 (±%5)", "16,2 mA", "20,0 mA", "24,2 mA", "0,084 W", "¼ W",
           "En yüksek akım, istenen akımın %21 üzerinde."}},
         {"the typical inputs: 12 V, 3 × 2 V, 300 Ω",
          knownValues("20", "2", "3", "12", "300"),
          15.24,
          20.00,
          25.26,
-         {"300 Ω", "±%5", "15,2 mA", "20,0 mA", "25,3 mA", "0,18 W", "½ W",
+         {"300 Ω", "E24 (±%5)", "15,2 mA", "20,0 mA", "25,3 mA", "0,18 W", "½ W",
           "En yüksek akım, istenen akımın %26 üzerinde."}},
         {"3,3 V and one 3 V LED, 15 Ω: dark at the least corner",
          knownValues("20", "3", "1", "3,3", "15"),
          0,
          20.00,
          53.68,
-         {"15 Ω", "±%5", "0 mA", "20,0 mA", "53,7 mA", "0,041 W", "⅛ W",
+         {"15 Ω", "E24 (±%5)", "0 mA", "20,0 mA", "53,7 mA", "0,041 W", "⅛ W",
           "En yüksek akım, istenen akımın %168 üzerinde. LED'ler yanmayabilir: en düşük beslemede 3,135 V var, "
           "LED'ler 3,3 V isteyebilir."}},
     };
@@ -106,7 +106,7 @@ TEST(ToleranceTest, ExactPartsGiveTheNominalCurrentThreeTimes) {
     const auto texts = core::toleranceTexts(worst, Mode::KnownValues);
     EXPECT_EQ(texts.least, "20,0 mA");
     EXPECT_EQ(texts.greatest, "20,0 mA");
-    EXPECT_EQ(texts.warning, "En yüksek akım istenen akımı aşmıyor.");
+    EXPECT_EQ(texts.warning, "");
 }
 
 // The current grows with the supply and falls with the LED voltage and the
@@ -225,10 +225,11 @@ TEST(ToleranceTest, ResistorToleranceReadsAsTheSeriesSaysIt) {
 
 TEST(ToleranceTest, WithoutAResultEveryFigureIsADashButTheSeriesToleranceShows) {
     const auto texts = core::toleranceTexts(knownValues("20", "2", "3", "12", ""), core::E12, Tolerances{});
-    EXPECT_EQ(texts.resistorTolerance, "±%10");
-    for (const std::string* figure : {&texts.resistor, &texts.least, &texts.nominal, &texts.greatest,
-                                      &texts.greatestPower, &texts.rating, &texts.warning})
+    EXPECT_EQ(texts.resistorTolerance, "E12 (±%10)");
+    for (const std::string* figure :
+         {&texts.resistor, &texts.least, &texts.nominal, &texts.greatest, &texts.greatestPower, &texts.rating})
         EXPECT_EQ(*figure, "—");
+    EXPECT_EQ(texts.warning, "");
 }
 
 }  // namespace

@@ -34,6 +34,21 @@ QString NumberTextValidator::cleanInsertedText(const QString& text) const {
     return cleaned;
 }
 
+void realNumberFilter(const EditField* field, QChar& key) {
+    if (key == u'.') key = u',';
+    const bool digit = key >= u'0' && key <= u'9';
+    if (!digit && key != u',' && key != QChar(EditField::kBackspace)) {
+        key = QChar();
+        return;
+    }
+    if (key == u',' && field->text().contains(u',')) key = QChar();
+}
+
+void countFilter(QChar& key) {
+    const bool digit = key >= u'0' && key <= u'9';
+    if (!digit && key != QChar(EditField::kBackspace)) key = QChar();
+}
+
 EditField::EditField(const QString& objectName, QWidget* parent, const QRect& designRect) : QLineEdit(parent) {
     setObjectName(objectName);
     setFont(editFont());

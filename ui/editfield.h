@@ -71,4 +71,12 @@ private:
     KeyPressFilter keyPress_;
 };
 
+// The key filters of the number fields, for EditField::setKeyPressFilter.
+// Real numbers: digits, one comma in the field, backspace; a typed "." is
+// the decimal comma (the keypad of most keyboards gives ".", and dropping
+// it would turn 12.5 into 125 without a word).
+void realNumberFilter(const EditField* field, QChar& key);
+// Counts: digits and backspace.
+void countFilter(QChar& key);
+
 }  // namespace ui
