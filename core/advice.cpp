@@ -1,6 +1,7 @@
 #include "core/advice.h"
 
 #include "core/figuretext.h"
+#include "core/mode.h"
 #include "core/numbertext.h"
 
 #include <cmath>
@@ -9,13 +10,6 @@
 namespace core {
 
 namespace {
-
-std::optional<double> realValue(std::string_view text) {
-    const auto value = parseReal(text);
-    if (!value) return std::nullopt;
-    // The advice only shows three digits; plain doubles are plenty.
-    return static_cast<double>(*value);
-}
 
 std::string choiceLine(const ResistorChoice& choice) {
     const OperatingPoint& point = choice.point;
@@ -46,24 +40,14 @@ OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std
 }
 
 std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
-    std::optional<double> supply, ledVoltage;
-    std::optional<std::int32_t> count;
-    if (f.bsSkinCheckRadioBox1) {
-        supply = realValue(f.Gerilim);
-        ledVoltage = realValue(f.LEDU);
-        count = parseInteger(f.LEDs);
-    } else if (f.bsSkinCheckRadioBox2) {
-        supply = realValue(f.gerilim2);
-        if (const LedType* type = findLedType(f.LEdtip)) ledVoltage = type->voltage;
-        count = parseInteger(f.Ledss);
-    }
-    const std::optional<double> ohms = realValue(f.OEdit);
-    if (!supply || !ledVoltage || !count || !ohms) return std::nullopt;
+    const std::optional<Circuit> circuit = circuitOf(f);
+    const std::optional<double> ohms = parseFiniteDouble(f.OEdit);
+    if (!circuit || !ohms) return std::nullopt;
     const auto e24 = standardValueAtOrAbove(E24, *ohms);
     const auto e12 = standardValueAtOrAbove(E12, *ohms);
     if (!e24 || !e12) return std::nullopt;
-    ResistorAdvice advice = {{&E24, *e24, operatingPoint(*e24, *supply, *ledVoltage, *count)},
-                             {&E12, *e12, operatingPoint(*e12, *supply, *ledVoltage, *count)}};
+    ResistorAdvice advice = {{&E24, *e24, operatingPoint(*e24, circuit->supply, circuit->ledVoltage, circuit->count)},
+                             {&E12, *e12, operatingPoint(*e12, circuit->supply, circuit->ledVoltage, circuit->count)}};
     // A result the inputs no longer back (no voltage left for the
     // resistor) or values beyond the double range give no advice.
     for (const ResistorChoice* choice : {&advice.e24, &advice.e12})

@@ -93,9 +93,9 @@ std::optional<WorstCase> worstCase(const Circuit& circuit, double ohms, double r
 std::optional<WorstCase> worstCase(const CalculatorFields& f, const ResistorSeries& series,
                                    const Tolerances& tolerances) {
     const auto circuit = circuitOf(f);
-    const auto result = parseReal(f.OEdit);
+    const auto result = parseFiniteDouble(f.OEdit);
     if (!circuit || !result) return std::nullopt;
-    const auto ohms = standardValueAtOrAbove(series, static_cast<double>(*result));
+    const auto ohms = standardValueAtOrAbove(series, *result);
     if (!ohms) return std::nullopt;
     return worstCase(*circuit, *ohms, series.tolerance, tolerances);
 }
