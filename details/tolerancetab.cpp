@@ -126,10 +126,8 @@ ToleranceTab::ToleranceTab(QWidget* parent) : DetailsTab(parent) {
 
     // The keyboard's way: the two inputs, then the figures in reading order.
     QWidget* previous = supplyTolerance_;
-    for (QWidget* field :
-         {static_cast<QWidget*>(ledVoltageSpread_), static_cast<QWidget*>(resistor_),
-          static_cast<QWidget*>(resistorTolerance_), static_cast<QWidget*>(least_), static_cast<QWidget*>(nominal_),
-          static_cast<QWidget*>(greatest_), static_cast<QWidget*>(greatestPower_), static_cast<QWidget*>(rating_)}) {
+    for (ui::EditField* field :
+         {ledVoltageSpread_, resistor_, resistorTolerance_, least_, nominal_, greatest_, greatestPower_, rating_}) {
         setTabOrder(previous, field);
         previous = field;
     }

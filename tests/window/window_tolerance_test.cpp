@@ -113,6 +113,18 @@ private Q_SLOTS:
         QCOMPARE(line->text(QAccessible::Name), warning());
     }
 
+    // Tab goes from the two inputs through every figure in reading order.
+    void keyboardReachesEveryField() {
+        tab->supplyField()->setFocus(Qt::TabFocusReason);
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, QStringList({"supplyTolerance", "ledVoltageSpread", "resistor", "resistorTolerance",
+                                     "leastCurrent", "nominalCurrent", "greatestCurrent", "greatestPower", "rating"}));
+    }
+
     void exactSupplyNarrowsTheRange() {
         retype(tab->supplyField(), QStringLiteral("0"));
         compareCurrents("17,1 mA", "20,0 mA", "23,2 mA");
