@@ -22,6 +22,8 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/details/standardtab.cpp
   ${LEDCALC_ROOT}/ui/accessibility.h
   ${LEDCALC_ROOT}/ui/accessibility.cpp
+  ${LEDCALC_ROOT}/details/tolerancetab.h
+  ${LEDCALC_ROOT}/details/tolerancetab.cpp
   ${LEDCALC_ROOT}/ui/compositing.h
   ${LEDCALC_ROOT}/ui/compositing.cpp
   ${LEDCALC_ROOT}/ui/editfield.h

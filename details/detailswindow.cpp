@@ -2,6 +2,7 @@
 
 #include "details/detailstab.h"
 #include "details/standardtab.h"
+#include "details/tolerancetab.h"
 #include "ui/fonts.h"
 #include "ui/skindata.h"
 #include "ui/skinframe.h"
@@ -55,6 +56,7 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
     auto* standard = new StandardTab;
     connect(standard, &StandardTab::seriesChosen, this, &DetailsWindow::setSeries);
     addTab(standard, QStringLiteral("Standart Direnç"));
+    addTab(new ToleranceTab, QStringLiteral("Tolerans"));
 
     frame_ = new ui::SkinFrame(this);
     client_->raise();

@@ -1,5 +1,6 @@
 #include "core/advice.h"
 #include "core/mode.h"
+#include "tests/fields.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -17,20 +17,8 @@ using core::CalculatorFields;
 constexpr auto kNone = std::nullopt;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// The inputs of one mode.
-CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    std::tie(f.LEDI, f.LEDU, f.LEDs, f.Gerilim) = std::tie(mA, ledVolts, count, supply);
-    return f;
-}
-
-CalculatorFields ledType(std::string type, std::string count, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox2 = true;
-    std::tie(f.LEdtip, f.Ledss, f.gerilim2) = std::tie(type, count, supply);
-    return f;
-}
+using testfields::knownValues;
+using testfields::ledType;
 
 // Every value of both series, in every decade from 1 Ω to 1 MΩ, as the
 // standard lists them, then 10 MΩ: each is found as itself, and the next

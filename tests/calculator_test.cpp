@@ -1,4 +1,5 @@
 #include "core/calculator.h"
+#include "tests/fields.h"
 
 #include <gtest/gtest.h>
 
@@ -19,24 +20,8 @@ constexpr const char* kTolerance = "J = ± % 5  Tolerans";
 
 std::string maximumText(const std::string& n) { return "Maksimum " + n + " Adet Led Seri Bağlanabilir.."; }
 
-CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    f.LEDI = std::move(mA);
-    f.LEDU = std::move(ledVolts);
-    f.LEDs = std::move(count);
-    f.Gerilim = std::move(supply);
-    return f;
-}
-
-CalculatorFields ledType(std::string type, std::string count, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox2 = true;
-    f.LEdtip = std::move(type);
-    f.Ledss = std::move(count);
-    f.gerilim2 = std::move(supply);
-    return f;
-}
+using testfields::knownValues;
+using testfields::ledType;
 
 // The nine result fields.
 constexpr std::array<std::string CalculatorFields::*, 9> kResults = {
