@@ -120,7 +120,7 @@ ToleranceTab::ToleranceTab(QWidget* parent) : DetailsTab(parent) {
                        "Akım, bu iki uç arasında kalır."),
         this);
     explanation->setObjectName(QStringLiteral("toleranceExplanation"));
-    explanation->setFont(ui::editFont());
+    explanation->setFont(ui::textFont());
     explanation->setWordWrap(true);
     explanation->setGeometry(kGroupLeft + 2, warningTop + 36, kGroupWidth - 4, 32);
 
