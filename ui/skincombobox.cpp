@@ -1,7 +1,7 @@
 #include "ui/skincombobox.h"
 
 #include "ui/fonts.h"
-#include "ui/skindata.h"
+#include "ui/palette.h"
 
 #include <QAbstractItemView>
 #include <QFrame>
@@ -46,7 +46,7 @@ SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRe
         p.setColor(group, QPalette::Base, skin::kWindow);
         p.setColor(group, QPalette::Text, skin::kWindowText);
         p.setColor(group, QPalette::Highlight, skin::kDark);
-        p.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+        p.setColor(group, QPalette::HighlightedText, skin::kListSelectedText);
     }
     list->setPalette(p);
     // A dark one-pixel frame around the list.
