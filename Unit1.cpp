@@ -4,6 +4,7 @@
 #include "ui/accessibility.h"
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
+#include "ui/palette.h"
 #include "ui/skincombobox.h"
 #include "ui/skindata.h"
 #include "ui/skinframe.h"
@@ -103,6 +104,7 @@ void TLED::createComponents() {
     createInputs();
     createResults();
     createNonVisualComponents();
+    applySkin();
     setTabOrderAndNames();
     setNumberKinds();
     setProgramIcon();
@@ -175,11 +177,10 @@ void TLED::createResults() {
 
     // The result labels are red; the result fields read-only, out of the
     // Tab order, but clickable so that their text can be selected.
-    const QColor red(255, 0, 0);
     for (StdLabel* label : {bsSkinStdLabel11, bsSkinStdLabel12, bsSkinStdLabel20, bsSkinStdLabel19, bsSkinStdLabel18,
                             bsSkinStdLabel17, bsSkinStdLabel16, bsSkinStdLabel15, bsSkinStdLabel13}) {
         QPalette p = label->palette();
-        p.setColor(QPalette::WindowText, red);
+        p.setColor(QPalette::WindowText, ui::plain::kResultLabelText);
         label->setPalette(p);
     }
     for (EditField* field : {GEdit, MEdit, KEdit, OEdit, PEdit, Nedit, MiEdit, MeEdit, ToEdit}) {
@@ -188,8 +189,7 @@ void TLED::createResults() {
     }
 }
 
-// The timers and the skin components, and the skin's colours for the
-// client area and the skinned controls.
+// The timers and the skin components.
 void TLED::createNonVisualComponents() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -206,10 +206,12 @@ void TLED::createNonVisualComponents() {
     bsBusinessSkinForm1 = new ui::SkinFrame(this);
     bsResourceStrData1 = new ui::ResourceStrData(this);
     bsResourceStrData1->setObjectName(QStringLiteral("bsResourceStrData1"));
+}
 
-    // The skin's colours for the client area and the skinned controls.
-    const QPalette skinPalette = bsSkinData1->palette();
-    client_->setPalette(skinPalette);
+// The skin's colours for the client area and the skinned controls in it,
+// and the client area back above the frame, which is created after it.
+void TLED::applySkin() {
+    client_->setPalette(bsSkinData1->palette());
     client_->raise();
 }
 
@@ -279,9 +281,9 @@ void TLED::wireEvents() {
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(Timer2); });
     Timer1->start();
     Timer2->start();
-    connect(bsSkinCheckRadioBox1, &ui::SkinRadioBox::Click, this,
+    connect(bsSkinCheckRadioBox1, &ui::SkinRadioBox::becameChecked, this,
             [this] { bsSkinCheckRadioBox1Click(bsSkinCheckRadioBox1); });
-    connect(bsSkinCheckRadioBox2, &ui::SkinRadioBox::Click, this,
+    connect(bsSkinCheckRadioBox2, &ui::SkinRadioBox::becameChecked, this,
             [this] { bsSkinCheckRadioBox2Click(bsSkinCheckRadioBox2); });
     LEDI->setKeyPressFilter([this](QChar& key) { LEDIKeyPress(LEDI, key); });
     LEDU->setKeyPressFilter([this](QChar& key) { LEDUKeyPress(LEDU, key); });

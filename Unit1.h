@@ -1,8 +1,9 @@
 // Unit1: the window class TLED and its handlers.
 //
-// A thin layer over the calculation core: each tick reads the controls into
-// a core::CalculatorFields, runs the core's tick and writes back only what
-// changed. No arithmetic and no number formatting happen here.
+// A thin layer over the calculation core: the window keeps a
+// core::CalculatorFields equal to what its controls show, each tick runs
+// the core's tick on a copy of it and writes back only what changed. No
+// arithmetic and no number formatting happen here.
 #pragma once
 
 #include "core/calculator.h"
@@ -129,6 +130,7 @@ private:
     void createInputs();
     void createResults();
     void createNonVisualComponents();
+    void applySkin();
     void setTabOrderAndNames();
     void setNumberKinds();
     void setProgramIcon();

@@ -34,6 +34,8 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/ui/imagebox.cpp
   ${LEDCALC_ROOT}/ui/numberrule.h
   ${LEDCALC_ROOT}/ui/numberrule.cpp
+  ${LEDCALC_ROOT}/ui/palette.h
+  ${LEDCALC_ROOT}/ui/palette.cpp
   ${LEDCALC_ROOT}/ui/screenplace.h
   ${LEDCALC_ROOT}/ui/screenplace.cpp
   ${LEDCALC_ROOT}/ui/skincombobox.h
@@ -42,6 +44,10 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/ui/skindata.cpp
   ${LEDCALC_ROOT}/ui/skinframe.h
   ${LEDCALC_ROOT}/ui/skinframe.cpp
+  ${LEDCALC_ROOT}/ui/skinmenu.h
+  ${LEDCALC_ROOT}/ui/skinmenu.cpp
+  ${LEDCALC_ROOT}/ui/skintexts.h
+  ${LEDCALC_ROOT}/ui/skintexts.cpp
   ${LEDCALC_ROOT}/ui/skingroupbox.h
   ${LEDCALC_ROOT}/ui/skingroupbox.cpp
   ${LEDCALC_ROOT}/ui/skinradiobox.h

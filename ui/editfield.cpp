@@ -1,7 +1,8 @@
 #include "ui/editfield.h"
 
 #include "ui/fonts.h"
-#include "ui/skindata.h"
+#include "ui/palette.h"
+#include "ui/skinmenu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,16 +24,7 @@ EditField::EditField(const QString& objectName, QWidget* parent, const QRect& de
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextMargins(2, 0, 2, 0);
-    QPalette p = palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        p.setColor(group, QPalette::Base, QColor(255, 255, 255));
-        p.setColor(group, QPalette::Text, QColor(0, 0, 0));
-        p.setColor(group, QPalette::Highlight, QColor(0, 120, 215));
-        p.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
-    }
-    p.setColor(QPalette::Disabled, QPalette::Text, QColor(109, 109, 109));
-    p.setColor(QPalette::Disabled, QPalette::Base, QColor(240, 240, 240));
-    setPalette(p);
+    setPalette(fieldPalette(palette()));
     setGeometry(designRect);
 }
 
@@ -212,9 +204,9 @@ void EditField::paintEvent(QPaintEvent* event) {
     // The fields are not drawn with the skin: a plain two-line frame, the
     // outer line in the system's button-shadow grey and the inner one in
     // its button-face grey, enabled or not.
-    painter.setPen(QColor(160, 160, 160));
+    painter.setPen(plain::kButtonShadow);
     painter.drawRect(outer);
-    painter.setPen(QColor(240, 240, 240));
+    painter.setPen(plain::kButtonFace);
     painter.drawRect(outer.adjusted(1, 1, -1, -1));
 }
 

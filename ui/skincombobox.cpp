@@ -1,8 +1,8 @@
 #include "ui/skincombobox.h"
 
 #include "ui/fonts.h"
+#include "ui/palette.h"
 #include "ui/screenplace.h"
-#include "ui/skindata.h"
 
 #include <QAbstractItemView>
 #include <QFrame>
@@ -47,7 +47,7 @@ SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRe
         p.setColor(group, QPalette::Base, skin::kWindow);
         p.setColor(group, QPalette::Text, skin::kWindowText);
         p.setColor(group, QPalette::Highlight, skin::kDark);
-        p.setColor(group, QPalette::HighlightedText, QColor(255, 255, 255));
+        p.setColor(group, QPalette::HighlightedText, skin::kListSelectedText);
     }
     list->setPalette(p);
     // A dark one-pixel frame around the list.

@@ -2,8 +2,10 @@
 
 #include "ui/compositing.h"
 #include "ui/fonts.h"
+#include "ui/palette.h"
 #include "ui/screenplace.h"
-#include "ui/skindata.h"
+#include "ui/skinmenu.h"
+#include "ui/skintexts.h"
 
 #include <QEvent>
 #include <QGuiApplication>
@@ -41,7 +43,7 @@ CaptionButton::CaptionButton(Kind kind, QWidget* parent)
     static const char* const names[] = {"systemMenuButton", "minimizeButton", "closeButton"};
     static const char* const hints[] = {"MENUBUTTON_HINT", "MINBUTTON_HINT", "CLOSEBUTTON_HINT"};
     setObjectName(QString::fromLatin1(names[int(kind)]));
-    setAccessibleName(SkinData::defaultText(QString::fromLatin1(hints[int(kind)])));
+    setAccessibleName(skinText(QString::fromLatin1(hints[int(kind)])));
 }
 
 void CaptionButton::fadeTo(qreal target) {
@@ -103,9 +105,9 @@ void CaptionButton::paintEvent(QPaintEvent*) {
     painter.drawEllipse(outer);
 
     // Dark ball: lighter under the mouse, darker while pressed.
-    const QColor normal(52, 52, 52), hot(105, 105, 105), pressed(8, 8, 8);
+    const QColor& normal = skin::kCaptionButton;
     const qreal t = qAbs(level_);
-    const QColor& to = level_ >= 0 ? hot : pressed;
+    const QColor& to = level_ >= 0 ? skin::kCaptionButtonHot : skin::kCaptionButtonPressed;
     const QColor ball(int(normal.red() + (to.red() - normal.red()) * t),
                       int(normal.green() + (to.green() - normal.green()) * t),
                       int(normal.blue() + (to.blue() - normal.blue()) * t));
@@ -278,7 +280,7 @@ void SkinFrame::paintEvent(QPaintEvent*) {
     painter.setFont(font);
     const QRect textBox = plate.toRect().adjusted(14, 0, -14, -1);
     const QString shown = metrics.elidedText(caption, Qt::ElideRight, textBox.width());
-    painter.setPen(QColor(0, 0, 0));
+    painter.setPen(skin::kCaptionShadow);
     painter.drawText(textBox.translated(1, 1), Qt::AlignCenter, shown);
     painter.setPen(window_->isActiveWindow() ? skin::kCaptionActive : skin::kCaptionInactive);
     painter.drawText(textBox, Qt::AlignCenter, shown);

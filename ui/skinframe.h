@@ -1,5 +1,5 @@
 // `bsBusinessSkinForm1`: the skinned frame of the window.
-// Draws, in the colours of `skin::`, the yellow Energy_Yellow frame around
+// Draws, in the colours of `skin::` (ui/palette.h), the yellow frame around
 // the client area (13 px left, right and bottom, 33 px top, curved top
 // corners, a dark strip along the bottom), the caption in a dark plate at
 // the top centre, and the three round caption buttons; dragging the

@@ -1,7 +1,7 @@
 #include "ui/skingroupbox.h"
 
 #include "ui/fonts.h"
-#include "ui/skindata.h"
+#include "ui/palette.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,7 +1,7 @@
 #include "ui/skinradiobox.h"
 
 #include "ui/fonts.h"
-#include "ui/skindata.h"
+#include "ui/palette.h"
 
 #include <QAccessibleWidget>
 #include <QPainter>
@@ -74,7 +74,7 @@ void SkinRadioBox::check() {
         for (SkinRadioBox* other : siblings)
             if (other != this && other->groupIndex_ == groupIndex_ && other->isChecked()) other->setChecked(false);
     }
-    emit Click();
+    emit becameChecked();
 }
 
 // The whole box is the hit area, not only the indicator and the text.

@@ -2,7 +2,7 @@
 // checked by a left click released over the box, by releasing Space
 // while focused, or by the program; a box already checked ignores both;
 // checking unchecks the other checked boxes of the same parent and group
-// without running their handlers, and last emits Click().
+// without running their handlers, and last emits becameChecked().
 #pragma once
 
 #include <QRadioButton>
@@ -22,9 +22,10 @@ public:
     void check();
 
 signals:
-    // The box became checked (by click, Space or check()); the window's
-    // mode handlers run on it. Unchecking emits nothing.
-    void Click();
+    // The box became checked, whichever way: by a click, by Space or by
+    // the program (check()); the window's mode handlers run on it.
+    // Unchecking emits nothing.
+    void becameChecked();
 
 protected:
     bool hitButton(const QPoint& pos) const override;

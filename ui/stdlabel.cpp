@@ -1,6 +1,7 @@
 #include "ui/stdlabel.h"
 
 #include "ui/fonts.h"
+#include "ui/palette.h"
 
 #include <QAccessible>
 #include <QPainter>
@@ -46,9 +47,9 @@ void StdLabel::paintEvent(QPaintEvent*) {
         return;
     }
     // Windows' disabled text: highlight offset by one pixel, shadow on top.
-    painter.setPen(QColor(255, 255, 255));
+    painter.setPen(plain::kButtonHighlight);
     painter.drawText(box.translated(1, 1), flags, text());
-    painter.setPen(QColor(160, 160, 160));
+    painter.setPen(plain::kButtonShadow);
     painter.drawText(box, flags, text());
 }
 

@@ -570,7 +570,7 @@ void WindowInputTest::contextMenuOpens() {
 // ------------------------------------------------------------ radio pair
 
 void WindowInputTest::clickOnCheckedBoxDoesNothing() {
-    QSignalSpy clicks1(window->bsSkinCheckRadioBox1, &ui::SkinRadioBox::Click);
+    QSignalSpy clicks1(window->bsSkinCheckRadioBox1, &ui::SkinRadioBox::becameChecked);
     typeText(window->LEDI, QStringLiteral("12"));
     QTest::mouseClick(window->bsSkinCheckRadioBox1, Qt::LeftButton, {}, QPoint(20, 12));
     window->bsSkinCheckRadioBox1->setFocus();
@@ -626,9 +626,9 @@ void WindowInputTest::modeChangesEmptyAllInputs() {
 // box is checked and the other one already unchecked; the other box's
 // handler does not run.
 void WindowInputTest::radioRuleOrder() {
-    QSignalSpy clicks1(window->bsSkinCheckRadioBox1, &ui::SkinRadioBox::Click);
+    QSignalSpy clicks1(window->bsSkinCheckRadioBox1, &ui::SkinRadioBox::becameChecked);
     int ran = 0;
-    connect(window->bsSkinCheckRadioBox2, &ui::SkinRadioBox::Click, this, [&] {
+    connect(window->bsSkinCheckRadioBox2, &ui::SkinRadioBox::becameChecked, this, [&] {
         ++ran;
         QVERIFY(window->bsSkinCheckRadioBox2->isChecked());
         QVERIFY(!window->bsSkinCheckRadioBox1->isChecked());
