@@ -7,6 +7,7 @@
 #include "core/advice.h"
 #include "core/calculator.h"
 #include "core/numbertext.h"
+#include "core/standarddetails.h"
 
 #if LEDCALC_X87_EXTENDED
 #define MODE "x87/"
@@ -90,5 +91,16 @@ void BM_AdviceText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(core::adviceText(f));
 }
 BENCHMARK(BM_AdviceText);
+
+// Everything the details window's standard-value tab shows, worked out once
+// per tick while the window is open: both neighbours in the series, their
+// bands, power split and texts.
+void BM_StandardDetails(benchmark::State& state) {
+    core::CalculatorFields f = knownValues();
+    core::calculationTick(f);
+    const core::ResistorSeries& series = state.range(0) == 24 ? core::E24 : core::E192;
+    for (auto _ : state) benchmark::DoNotOptimize(core::standardDetails(f, series));
+}
+BENCHMARK(BM_StandardDetails)->Name(MODE "StandardDetails")->Arg(24)->Arg(192);
 
 }  // namespace

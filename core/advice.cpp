@@ -55,7 +55,9 @@ std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
     return advice;
 }
 
-std::string adviceText(const ResistorAdvice& advice) { return choiceLine(advice.e24) + "\n" + choiceLine(advice.e12); }
+std::string adviceText(const ResistorAdvice& advice) {
+    return choiceLine(advice.e24) + "\n" + choiceLine(advice.e12) + "\n" + std::string(kDetailsHint);
+}
 
 std::string adviceText(const CalculatorFields& f) {
     const auto advice = resistorAdvice(f);

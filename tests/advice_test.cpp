@@ -15,6 +15,7 @@ using core::CalculatorFields;
 
 constexpr auto kNone = std::nullopt;
 constexpr double kInf = std::numeric_limits<double>::infinity();
+const std::string kHint = "\nAyrıntılar için F2";
 
 // The fields of one mode as a calculation tick leaves them, with its ohm result.
 CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply,
@@ -117,7 +118,7 @@ TEST(OperatingPoint, CurrentPowerAndRating) {
 }
 
 // The fields as a calculation tick leaves them, and the two lines the
-// window shows for them.
+// window shows for them, above its pointer to the details.
 TEST(Advice, TextForTheFields) {
     const struct {
         const char* what;
@@ -146,7 +147,8 @@ TEST(Advice, TextForTheFields) {
          "E24 (±%5): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez\n"
          "E12 (±%10): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez"},
     };
-    for (const auto& r : rows) EXPECT_EQ(core::adviceText(r.f), r.text) << r.what;
+    // Every advice ends with the line that points to the details window.
+    for (const auto& r : rows) EXPECT_EQ(core::adviceText(r.f), std::string(r.text) + kHint) << r.what;
 }
 
 TEST(Advice, NoneWithoutAResistorToBuy) {
@@ -195,7 +197,8 @@ TEST(Advice, AfterACalculationTick) {
     ASSERT_EQ(blue.OEdit, "187");
     EXPECT_EQ(core::adviceText(blue),
               "E24 (±%5): 200 Ω → 28 mA, 0,16 W — ½ W direnç yeterli\n"
-              "E12 (±%10): 220 Ω → 25,5 mA, 0,14 W — ½ W direnç yeterli");
+              "E12 (±%10): 220 Ω → 25,5 mA, 0,14 W — ½ W direnç yeterli\n"
+              "Ayrıntılar için F2");
 }
 
 }  // namespace
