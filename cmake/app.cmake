@@ -28,6 +28,8 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/ui/fonts.cpp
   ${LEDCALC_ROOT}/ui/imagebox.h
   ${LEDCALC_ROOT}/ui/imagebox.cpp
+  ${LEDCALC_ROOT}/ui/numberrule.h
+  ${LEDCALC_ROOT}/ui/numberrule.cpp
   ${LEDCALC_ROOT}/ui/skincombobox.h
   ${LEDCALC_ROOT}/ui/skincombobox.cpp
   ${LEDCALC_ROOT}/ui/skindata.h

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/advice.h"
 #include "core/extended_fields.h"
 #include "core/mode.h"
 #include "core/numbertext.h"
@@ -56,9 +57,10 @@ std::optional<double> seriesResistance(const CalculatorFields& f) {
     return toFiniteDouble((static_cast<Extended>(*supply) - *ledsVoltage) / *current);
 }
 
-// Writes the nine results of a resistance; false when the whole-ohm value
-// falls outside the 32-bit range, and then the caller clears what was
-// written. Every unit derives from the text of the ohm row.
+// Writes the nine results of a resistance and the advice for them; false
+// when the whole-ohm value falls outside the 32-bit range, and then the
+// caller clears what was written. Every unit derives from the text of the
+// ohm row.
 bool writeResults(double resistance, CalculatorFields& f) {
     const double truncated = std::trunc(resistance);
     if (!(truncated >= INT32_MIN && truncated <= INT32_MAX)) return false;
@@ -84,6 +86,9 @@ bool writeResults(double resistance, CalculatorFields& f) {
     } else {
         f.MeEdit = f.MiEdit = f.Nedit = f.PEdit = "0";
     }
+    const auto circuit = circuitOf(f);
+    const auto advice = circuit ? resistorAdvice(*circuit, *ohms) : std::nullopt;
+    f.advice = advice ? adviceText(*advice) : std::string();
     return true;
 }
 
@@ -99,20 +104,6 @@ bool calculate(CalculatorFields& f) {
         return false;
     }
     return true;
-}
-
-// Rounds a value in [-2^31, 2^31) down to a whole number, from the fields
-// of its x87 format (64-bit significand with an explicit integer bit). This
-// avoids std::floor's switch of the x87 rounding mode, which on some
-// machines costs more than the rest of the check tick.
-std::int32_t roundDownToInt32(Extended value) {
-    const internal::ExtendedFields bits = internal::fieldsOf(value);
-    if (bits.significand == 0) return 0;
-    const int e = bits.biasedExponent - 16383;  // value = significand × 2^(e - 63)
-    if (e < 0) return bits.negative ? -1 : 0;   // 0 < |value| < 1
-    const auto whole = static_cast<long long>(bits.significand >> (63 - e));
-    const bool fraction = (bits.significand << (e + 1)) != 0;
-    return static_cast<std::int32_t>(bits.negative ? -whole - (fraction ? 1 : 0) : whole);
 }
 
 // Runs where the check has already failed, so it must not fail itself:
@@ -133,7 +124,10 @@ bool applyMaximum(CalculatorFields& f, double supply, double ledVoltage, std::st
     if (ledVoltage == 0) return false;
     const Extended quotient = static_cast<Extended>(supply) / ledVoltage;
     if (!(quotient >= INT32_MIN && quotient < Extended(2147483648.0))) return false;  // NaN fails too
-    const std::int32_t maximum = roundDownToInt32(quotient);
+    // Rounded down from the fields, not with std::floor and its switch of the
+    // x87 rounding mode, which on some machines costs more than the rest of
+    // the check tick.
+    const std::int32_t maximum = internal::roundDownToInt32(internal::fieldsOf(quotient));
 
     if (maximum == 0) {
         f.uyari = kNoResistor;
@@ -173,6 +167,7 @@ bool check(CalculatorFields& f) {
 
 void ClearResults(CalculatorFields& f) {
     for (auto result : kResults) (f.*result).clear();
+    f.advice.clear();
 }
 
 // Only running out of memory can throw in here; a tick never lets it out.
