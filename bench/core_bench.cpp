@@ -8,6 +8,7 @@
 #include "core/calculator.h"
 #include "core/numbertext.h"
 #include "core/tolerance.h"
+#include "core/standarddetails.h"
 
 #if LEDCALC_X87_EXTENDED
 #define MODE "x87/"
@@ -112,5 +113,16 @@ void BM_ToleranceTexts(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ToleranceTexts)->Name(MODE "toleranceTexts")->Arg(0)->Arg(1);
+
+// Everything the details window's standard-value tab shows, worked out once
+// per tick while the window is open: both neighbours in the series, their
+// bands, power split and texts.
+void BM_StandardDetails(benchmark::State& state) {
+    core::CalculatorFields f = knownValues();
+    core::calculationTick(f);
+    const core::ResistorSeries& series = state.range(0) == 24 ? core::E24 : core::E192;
+    for (auto _ : state) benchmark::DoNotOptimize(core::standardDetails(f, series));
+}
+BENCHMARK(BM_StandardDetails)->Name(MODE "StandardDetails")->Arg(24)->Arg(192);
 
 }  // namespace

@@ -56,6 +56,8 @@ std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms
     return advice;
 }
 
-std::string adviceText(const ResistorAdvice& advice) { return choiceLine(advice.e24) + "\n" + choiceLine(advice.e12); }
+std::string adviceText(const ResistorAdvice& advice) {
+    return choiceLine(advice.e24) + "\n" + choiceLine(advice.e12) + "\n" + std::string(kDetailsHint);
+}
 
 }  // namespace core

@@ -55,9 +55,14 @@ struct ResistorAdvice {
 // 10 MΩ, or the circuit leaves no voltage across the resistor.
 std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms);
 
+// The advice's last line: the details window (F2) has every series, the
+// value below, the colour bands and the power split.
+inline constexpr std::string_view kDetailsHint = "Ayrıntılar için F2";
+
 // The advice as the window shows it, one line a series, E24 first, in
 // Turkish with the decimal comma:
-// "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli".
+// "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli",
+// then kDetailsHint on a line of its own.
 // Currents have three significant digits, powers two, both rounded to
 // nearest; the rating itself comes from the unrounded power.
 // The calculation tick writes it to CalculatorFields::advice.

@@ -49,7 +49,8 @@ void setFieldText(ui::EditField* field, const QString& text) { field->setTextIfC
 StandardTab::StandardTab(QWidget* parent) : DetailsTab(parent) {
     setObjectName(QStringLiteral("standardTab"));
     inputsLine_ = new ui::StdLabel(QStringLiteral("inputsLine"), this, {8, 8, 520, 13}, kNone);
-    inputsLine_->setAccessibleName(QStringLiteral("Girdiler"));
+    // No accessible name of its own: a label without one is read by its
+    // text, so a screen reader hears the inputs themselves.
 
     seriesLabel_ = new QLabel(QStringLiteral("&Seri :"), this);
     seriesLabel_->setObjectName(QStringLiteral("seriesLabel"));

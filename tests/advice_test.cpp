@@ -16,6 +16,8 @@ using core::CalculatorFields;
 
 constexpr auto kNone = std::nullopt;
 constexpr double kInf = std::numeric_limits<double>::infinity();
+// Every advice ends with the line that points to the details window.
+const std::string kHint = "\nAyrıntılar için F2";
 
 using testfields::knownValues;
 using testfields::ledType;
@@ -105,7 +107,7 @@ TEST(OperatingPoint, CurrentPowerAndRating) {
 }
 
 // The advice a calculation tick writes beside its ohm result: the two
-// lines the window shows.
+// lines the window shows, above the pointer to the details.
 TEST(Advice, WrittenByTheCalculationTick) {
     const struct {
         const char* what;
@@ -142,7 +144,7 @@ TEST(Advice, WrittenByTheCalculationTick) {
         CalculatorFields f = r.f;
         EXPECT_TRUE(core::calculationTick(f)) << r.what;
         EXPECT_EQ(f.OEdit, r.ohms) << r.what;
-        EXPECT_EQ(f.advice, r.text) << r.what;
+        EXPECT_EQ(f.advice, std::string(r.text) + kHint) << r.what;
     }
 }
 
@@ -281,7 +283,7 @@ TEST(Advice, EdgeCasesComeOutTheSameOnEveryPlatform) {
         const std::string inputs = f.bsSkinCheckRadioBox1
                                        ? f.LEDI + " mA, " + f.LEDU + " V × " + f.LEDs + ", " + f.Gerilim
                                        : f.LEdtip + " × " + f.Ledss + ", " + f.gerilim2;
-        EXPECT_EQ(f.advice, r.text) << inputs << " V";
+        EXPECT_EQ(f.advice, std::string(r.text) + kHint) << inputs << " V";
     }
 }
 

@@ -12,6 +12,14 @@
 //   probe warning-ns <ns> <text>       the label "uyari" (the calculator's
 //                                      warning line) was painted with a text
 //                                      other than the one painted before
+// With LEDCALC_PROBE_DETAILS set as well, for the details window (F2):
+//   probe f2-ns <ns> rss-kb <kB> cpu-ns <ns>
+//                                      F2 from the display server reached the
+//                                      program; its resident size and the
+//                                      main thread's CPU time then
+//   probe details-paint-ns <ns> cpu-ns <ns>
+//                                      the details window's first paint (its
+//                                      window named "details") flushed
 // Each timestamp is taken in a zero-timer posted from the paint event,
 // which runs only after that repaint has been flushed; key presses are
 // stamped on arrival.
@@ -36,6 +44,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
@@ -67,6 +76,11 @@ long long processCpuNanoseconds() {
     timespec used{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     return static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec;
+
+long long threadCpuNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
 void report() {
@@ -141,6 +155,46 @@ void watchLatency() {
             widget->installEventFilter(watch);
 }
 
+long long residentKilobytes() {
+    std::FILE* status = std::fopen("/proc/self/status", "r");
+    if (!status) return -1;
+    char line[256];
+    long long kilobytes = -1;
+    while (std::fgets(line, sizeof line, status))
+        if (std::sscanf(line, "VmRSS: %lld", &kilobytes) == 1) break;
+    std::fclose(status);
+    return kilobytes;
+}
+
+// F2 arrives as a shortcut: the focused field sees only its override
+// event, never a key press. Watches every event of the program, so it is
+// installed only when asked for.
+class DetailsWatch : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::ShortcutOverride && event->spontaneous() &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 && !f2Seen_) {
+            f2Seen_ = true;
+            std::fprintf(stderr, "probe f2-ns %lld rss-kb %lld cpu-ns %lld\n", monotonicNanoseconds(),
+                         residentKilobytes(), threadCpuNanoseconds());
+            std::fflush(stderr);
+        } else if (event->type() == QEvent::Paint && f2Seen_ && !painted_ && watched->isWidgetType() &&
+                   static_cast<QWidget*>(watched)->window()->objectName() == QLatin1String("details")) {
+            painted_ = true;
+            QTimer::singleShot(0, qApp, [] {
+                std::fprintf(stderr, "probe details-paint-ns %lld cpu-ns %lld\n", monotonicNanoseconds(),
+                             threadCpuNanoseconds());
+                std::fflush(stderr);
+            });
+        }
+        return false;
+    }
+
+private:
+    bool f2Seen_ = false, painted_ = false;
+};
+
 class FirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -173,6 +227,8 @@ public:
                 watchLatency();
                 auto* watch = new CloseWatch(qApp);
                 for (QWidget* top : QApplication::topLevelWidgets()) top->installEventFilter(watch);
+                if (qEnvironmentVariableIsSet("LEDCALC_PROBE_DETAILS"))
+                    qApp->installEventFilter(new DetailsWatch(qApp));
             });
             deleteLater();
         }

@@ -281,6 +281,13 @@ void DetailsWindowTest::everyValueIsNamedForScreenReaders() {
         QAccessible::queryAccessibleInterface(find<details::ResistorPicture>(QStringLiteral("abovePicture")));
     QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Üstteki Standart Değer: renk bantları"));
     QCOMPARE(picture->text(QAccessible::Description), QStringLiteral("turuncu, siyah, kahverengi, altın"));
+    // The inputs line and the note are read by their texts.
+    QCOMPARE(QAccessible::queryAccessibleInterface(find<ui::StdLabel>(QStringLiteral("inputsLine")))
+                 ->text(QAccessible::Name),
+             QStringLiteral("Girilen LED: 2 V, 20 mA; 3 LED seri, 12 V kaynak"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(find<QLabel>(QStringLiteral("currentNote")))->text(QAccessible::Name),
+        QStringLiteral("Alttaki değer istenenden (20 mA) fazla akım verir."));
 }
 
 QTEST_MAIN(DetailsWindowTest)

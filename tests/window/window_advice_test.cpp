@@ -18,7 +18,8 @@ namespace {
 
 const QString kTypicalAdvice = QStringLiteral(
     "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
-    "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli");
+    "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli\n"
+    "Ayrıntılar için F2");
 
 // What empties OEdit in emptyWithAnEmptyResult.
 enum Change { TypedSupplyTooLow, PastedSupplyTooHigh, ModeSwitch, FieldEmptied };
@@ -112,7 +113,8 @@ void WindowAdviceTest::followsTheInputsBehindAnUnchangedResult() {
     retype(window->Gerilim, QStringLiteral("18"));
     const QString advice = QStringLiteral(
         "E24 (±%5): 300 Ω → 40 mA, 0,48 W — 1 W direnç yeterli\n"
-        "E12 (±%10): 330 Ω → 36,4 mA, 0,44 W — 1 W direnç yeterli");
+        "E12 (±%10): 330 Ω → 36,4 mA, 0,44 W — 1 W direnç yeterli\n"
+        "Ayrıntılar için F2");
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), advice, 1000);
     QCOMPARE(description(), advice);
     QCOMPARE(window->OEdit->text(), QStringLiteral("300"));
