@@ -3,6 +3,7 @@
 #include "core/figuretext.h"
 #include "ui/editfield.h"
 #include "ui/fonts.h"
+#include "ui/numberrule.h"
 #include "ui/skingroupbox.h"
 #include "ui/stdlabel.h"
 
@@ -75,8 +76,8 @@ ui::EditField* toleranceInput(QWidget* group, const char* name, const QString& t
                                   QStringLiteral("±%"));
     sign->setAlignment(Qt::AlignRight | Qt::AlignTop);
     auto* field = new ui::EditField(QLatin1String(name), group, {kField1, y, 48, kFieldHeight});
-    field->setKeyPressFilter([field](QChar& key) { ui::realNumberFilter(field, key); });
-    field->setValidator(new ui::NumberTextValidator(true, field));
+    field->setNumberKind(ui::NumberKind::Real);
+    field->setKeyPressFilter([field](QChar& key) { field->filterTypedCharacter(key); });
     field->setText(fromCore(core::significantText(percent, 3)));
     label->setBuddy(field);
     field->setAccessibleName(nameOf(text));
