@@ -26,7 +26,7 @@ public:
     // The client area inside the skinned frame; the tabs' pages are the
     // tab widget's inside of it, kPageWidth x kPageHeight.
     static constexpr int kClientWidth = 560, kClientHeight = 416;
-    static constexpr int kPageWidth = 544, kPageHeight = 380;
+    static constexpr int kPageWidth = 544, kPageHeight = 378;
 
     // A window of its own in front of `mainWindow`, which owns it; its
     // client area in `skinPalette`, the main window's skin colours.

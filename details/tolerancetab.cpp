@@ -3,6 +3,7 @@
 #include "core/figuretext.h"
 #include "ui/editfield.h"
 #include "ui/fonts.h"
+#include "ui/numberrule.h"
 #include "ui/skingroupbox.h"
 #include "ui/stdlabel.h"
 

@@ -262,7 +262,8 @@ void DetailsWindowTest::everyValueIsNamedForScreenReaders() {
     typeTypicalUse();
     openDetails();
     QStringList names;
-    for (ui::EditField* field : detailsWindow()->findChildren<ui::EditField*>()) {
+    // The first tab's figures; each later tab tests its own.
+    for (ui::EditField* field : detailsWindow()->tabs()->widget(0)->findChildren<ui::EditField*>()) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
         QVERIFY(a);
         const QString name = a->text(QAccessible::Name);

@@ -4,6 +4,7 @@
 #include "windowtest.h"
 
 #include "core/calculator.h"
+#include "details/detailswindow.h"
 #include "details/tolerancetab.h"
 #include "tests/fields.h"
 #include "ui/editfield.h"
@@ -12,6 +13,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
+#include <QTabWidget>
 
 using namespace windowtest;
 
@@ -167,6 +169,26 @@ private Q_SLOTS:
         QGuiApplication::clipboard()->setText(QStringLiteral("x"));
         QTest::keyClick(tab->ledVoltageField(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(tab->ledVoltageField()->text(), QStringLiteral("1,25"));
+    }
+
+    // The tab in the details window, behind the real main window: F2, the
+    // second tab, and a supply changed in the main window reaches it at
+    // the next calculation.
+    void inTheDetailsWindowItFollowsTheMainWindow() {
+        page.reset();
+        auto window = openWindow();
+        QVERIFY(typeTypicalUse(*window));
+        window->LEDI->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(window->LEDI, Qt::Key_F2);
+        details::DetailsWindow* d = window->detailsWindow();
+        QVERIFY(d);
+        QCOMPARE(d->tabs()->tabText(1), QStringLiteral("Tolerans"));
+        d->tabs()->setCurrentIndex(1);
+        tab = qobject_cast<details::ToleranceTab*>(d->tabs()->widget(1));
+        QVERIFY(tab);
+        compareCurrents("15,2 mA", "20,0 mA", "25,3 mA");
+        typeText(window->Gerilim, QStringLiteral("5"));  // 125 V
+        QTRY_COMPARE_WITH_TIMEOUT(text("resistor"), QStringLiteral("6,2 kΩ"), 1500);
     }
 
     void followsTheSeriesAndTheResults() {
