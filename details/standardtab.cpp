@@ -125,7 +125,7 @@ StandardTab::ValueView StandardTab::createValueView(const QString& name, const Q
 
 void StandardTab::follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) {
     const core::StandardDetails details = core::standardDetails(fields, series);
-    inputsLine_->setCaption(fromCore(details.inputsText));
+    inputsLine_->setTextIfChanged(fromCore(details.inputsText));
     const QString note = fromCore(details.currentNote);
     showValue(above_, details.above, note);
     showValue(below_, details.below, note);
