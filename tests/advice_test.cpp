@@ -274,8 +274,9 @@ TEST(Advice, EdgeCasesComeOutTheSameOnEveryPlatform) {
          "E24 (±%5): 2,4 kΩ → 1,88 mA, 0,0084 W — ⅛ W direnç yeterli\n"
          "E12 (±%10): 2,7 kΩ → 1,67 mA, 0,0075 W — ⅛ W direnç yeterli"},
         {knownValues("2", "2,7", "5", "13,8"),
-         "E24 (±%5): 160 Ω → 1,88 mA, 0,00056 W — ⅛ W direnç yeterli\n"
-         "E12 (±%10): 180 Ω → 1,67 mA, 0,0005 W — ⅛ W direnç yeterli"},
+         // 150 Ω exactly (shown 151): the advice is the value itself.
+         "E24 (±%5): 150 Ω → 2 mA, 0,0006 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 150 Ω → 2 mA, 0,0006 W — ⅛ W direnç yeterli"},
     };
     for (const auto& r : rows) {
         CalculatorFields f = r.f;
