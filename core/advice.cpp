@@ -1,10 +1,9 @@
 #include "core/advice.h"
 
+#include "core/figuretext.h"
 #include "core/numbertext.h"
 
-#include <charconv>
 #include <cmath>
-#include <cstddef>
 
 namespace core {
 
@@ -31,69 +30,9 @@ std::optional<double> realValue(std::string_view text) {
     return static_cast<double>(*value);
 }
 
-// `value` (not negative, finite) rounded to nearest at `digits` significant
-// digits, with a decimal comma, a thousands point and no trailing zeros:
-// 18.1818 -> "18,2", 1000 -> "1.000", 0.00001 -> "0,00001".
-std::string significantText(double value, int digits) {
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-    if (error != std::errc()) return "?";
-    // "d.dde+XX": the figures without the point, then the exponent.
-    std::string figures;
-    const char* p = buffer;
-    for (; p != end && *p != 'e'; ++p)
-        if (*p != '.') figures += *p;
-    int exponent = 0;
-    if (p != end) {
-        ++p;
-        if (p != end && *p == '+') ++p;
-        std::from_chars(p, end, exponent);
-    }
-    const int integerDigits = exponent + 1;
-    std::string integer, fraction;
-    if (integerDigits <= 0) {
-        integer = "0";
-        fraction = std::string(std::size_t(-integerDigits), '0') + figures;
-    } else if (std::size_t(integerDigits) >= figures.size()) {
-        integer = figures + std::string(std::size_t(integerDigits) - figures.size(), '0');
-    } else {
-        integer = figures.substr(0, std::size_t(integerDigits));
-        fraction = figures.substr(std::size_t(integerDigits));
-    }
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    std::string text;
-    for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % 3 == 0) text += '.';
-        text += integer[i];
-    }
-    if (!fraction.empty()) text += ',' + fraction;
-    return text;
-}
-
-std::string ohmsText(double ohms) {
-    if (ohms >= 1e6) return significantText(ohms / 1e6, 2) + " MΩ";
-    if (ohms >= 1e3) return significantText(ohms / 1e3, 2) + " kΩ";
-    return significantText(ohms, 2) + " Ω";
-}
-
-std::string ratingText(double watts) {
-    if (watts == 0.125) return "⅛ W";
-    if (watts == 0.25) return "¼ W";
-    if (watts == 0.5) return "½ W";
-    return significantText(watts, 1) + " W";
-}
-
 std::string choiceLine(const ResistorChoice& choice) {
-    const OperatingPoint& point = choice.point;
-    std::string line = std::string(choice.series->name) + " (±%" + std::to_string(choice.series->tolerancePercent) +
-                       "): " + ohmsText(choice.ohms) + " → " + significantText(point.current * 1000, 3) + " mA, " +
-                       significantText(point.power, 2) + " W — ";
-    if (point.rating)
-        line += ratingText(*point.rating) + " direnç yeterli";
-    else
-        line += ratingText(PowerRatings.back()) + " direnç yetmez";
-    return line;
+    return std::string(choice.series->name) + " (±%" + std::to_string(choice.series->tolerancePercent) +
+           "): " + operatingPointText(choice.ohms, choice.point);
 }
 
 }  // namespace
@@ -150,6 +89,16 @@ std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
     for (const ResistorChoice* choice : {&advice.e24, &advice.e12})
         if (!(choice->point.current > 0) || !std::isfinite(choice->point.power)) return std::nullopt;
     return advice;
+}
+
+std::string operatingPointText(double ohms, const OperatingPoint& point) {
+    std::string text = ohmsText(ohms) + " → " + significantText(point.current * 1000, 3) + " mA, " +
+                       significantText(point.power, 2) + " W — ";
+    if (point.rating)
+        text += ratingText(*point.rating) + " direnç yeterli";
+    else
+        text += ratingText(PowerRatings.back()) + " direnç yetmez";
+    return text;
 }
 
 std::string adviceText(const ResistorAdvice& advice) { return choiceLine(advice.e24) + "\n" + choiceLine(advice.e12); }

@@ -1,0 +1,70 @@
+#include "core/figuretext.h"
+
+#include <charconv>
+#include <cstddef>
+
+namespace core {
+
+std::string significantText(double value, int digits) {
+    char buffer[64];
+    const auto [end, error] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+    if (error != std::errc()) return "?";
+    // "d.dde+XX": the figures without the point, then the exponent.
+    std::string figures;
+    const char* p = buffer;
+    for (; p != end && *p != 'e'; ++p)
+        if (*p != '.') figures += *p;
+    int exponent = 0;
+    if (p != end) {
+        ++p;
+        if (p != end && *p == '+') ++p;
+        std::from_chars(p, end, exponent);
+    }
+    const int integerDigits = exponent + 1;
+    std::string integer, fraction;
+    if (integerDigits <= 0) {
+        integer = "0";
+        fraction = std::string(std::size_t(-integerDigits), '0') + figures;
+    } else if (std::size_t(integerDigits) >= figures.size()) {
+        integer = figures + std::string(std::size_t(integerDigits) - figures.size(), '0');
+    } else {
+        integer = figures.substr(0, std::size_t(integerDigits));
+        fraction = figures.substr(std::size_t(integerDigits));
+    }
+    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    std::string text;
+    for (std::size_t i = 0; i < integer.size(); ++i) {
+        if (i > 0 && (integer.size() - i) % 3 == 0) text += '.';
+        text += integer[i];
+    }
+    if (!fraction.empty()) text += ',' + fraction;
+    return text;
+}
+
+std::string countText(std::int64_t count) {
+    const std::uint64_t magnitude =
+        count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
+    const std::string digits = std::to_string(magnitude);
+    std::string text = count < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += '.';
+        text += digits[i];
+    }
+    return text;
+}
+
+std::string ohmsText(double ohms) {
+    if (ohms >= 1e6) return significantText(ohms / 1e6, 2) + " MΩ";
+    if (ohms >= 1e3) return significantText(ohms / 1e3, 2) + " kΩ";
+    return significantText(ohms, 2) + " Ω";
+}
+
+std::string ratingText(double watts) {
+    if (watts == 0.125) return "⅛ W";
+    if (watts == 0.25) return "¼ W";
+    if (watts == 0.5) return "½ W";
+    return significantText(watts, 1) + " W";
+}
+
+}  // namespace core
