@@ -30,9 +30,12 @@ std::optional<double> realValue(std::string_view text) {
     return static_cast<double>(*value);
 }
 
+// The E24 and E12 values have two figures.
+constexpr int kSeriesDigits = 2;
+
 std::string choiceLine(const ResistorChoice& choice) {
     return std::string(choice.series->name) + " (±%" + std::to_string(choice.series->tolerancePercent) +
-           "): " + operatingPointText(choice.ohms, choice.point);
+           "): " + operatingPointText(choice.ohms, kSeriesDigits, choice.point);
 }
 
 }  // namespace
@@ -91,8 +94,8 @@ std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
     return advice;
 }
 
-std::string operatingPointText(double ohms, const OperatingPoint& point) {
-    std::string text = ohmsText(ohms) + " → " + significantText(point.current * 1000, 3) + " mA, " +
+std::string operatingPointText(double ohms, int digits, const OperatingPoint& point) {
+    std::string text = ohmsText(ohms, digits) + " → " + significantText(point.current * 1000, 3) + " mA, " +
                        significantText(point.power, 2) + " W — ";
     if (point.rating)
         text += ratingText(*point.rating) + " direnç yeterli";

@@ -42,6 +42,19 @@ std::string significantText(double value, int digits) {
     return text;
 }
 
+std::string ohmsText(double ohms, int digits) {
+    if (ohms >= 1e6) return significantText(ohms / 1e6, digits) + " MΩ";
+    if (ohms >= 1e3) return significantText(ohms / 1e3, digits) + " kΩ";
+    return significantText(ohms, digits) + " Ω";
+}
+
+std::string ratingText(double watts) {
+    if (watts == 0.125) return "⅛ W";
+    if (watts == 0.25) return "¼ W";
+    if (watts == 0.5) return "½ W";
+    return significantText(watts, 1) + " W";
+}
+
 std::string countText(std::int64_t count) {
     const std::uint64_t magnitude =
         count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
@@ -52,19 +65,6 @@ std::string countText(std::int64_t count) {
         text += digits[i];
     }
     return text;
-}
-
-std::string ohmsText(double ohms) {
-    if (ohms >= 1e6) return significantText(ohms / 1e6, 2) + " MΩ";
-    if (ohms >= 1e3) return significantText(ohms / 1e3, 2) + " kΩ";
-    return significantText(ohms, 2) + " Ω";
-}
-
-std::string ratingText(double watts) {
-    if (watts == 0.125) return "⅛ W";
-    if (watts == 0.25) return "¼ W";
-    if (watts == 0.5) return "½ W";
-    return significantText(watts, 1) + " W";
 }
 
 }  // namespace core

@@ -1,6 +1,5 @@
-// Texts of the figures shown beyond the nine results (the resistor to buy,
-// the plans of LED strings): rounded to a few significant digits, with the
-// decimal comma and the thousands point, as a Turkish reader writes them.
+// The texts of the figures beyond the nine results (the advice, the
+// details window): a few significant digits, the decimal comma, the unit.
 #pragma once
 
 #include <cstdint>
@@ -13,14 +12,15 @@ namespace core {
 // 18.1818 -> "18,2", 1000 -> "1.000", 0.00001 -> "0,00001".
 std::string significantText(double value, int digits);
 
-// A whole number with the thousands point: 1000 -> "1.000", -5 -> "-5".
-std::string countText(std::int64_t count);
-
-// A resistance with two significant digits in Ω, kΩ or MΩ: "300 Ω",
-// "4,7 kΩ", "10 MΩ".
-std::string ohmsText(double ohms);
+// A resistance in Ω, kΩ or MΩ at `digits` significant digits, the figures
+// of a standard value of a series with that many: "330 Ω", "4,7 kΩ",
+// "12,1 kΩ", "10 MΩ".
+std::string ohmsText(double ohms, int digits);
 
 // A power rating: "⅛ W", "¼ W", "½ W", "1 W" ... "5 W".
 std::string ratingText(double watts);
+
+// A whole number with the thousands point: 1000 -> "1.000", -5 -> "-5".
+std::string countText(std::int64_t count);
 
 }  // namespace core

@@ -54,6 +54,9 @@ StringFit fitOf(StringCalculation& calculation, const Circuit& c, std::int32_t c
     return {*ohms > 0 ? Fit::Leaves : Fit::Nothing, *ohms};
 }
 
+// The figures of a standard value of the series.
+constexpr int kSeriesDigits = 2;
+
 std::string voltsText(double volts) { return significantText(volts, 4) + " V"; }
 
 NoPlan noPlan(NoPlanReason reason, std::string text) { return {reason, std::move(text)}; }
@@ -145,8 +148,8 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
         }
         const std::optional<double> ohms = standardValueAtOrAbove(series, wholeOhms);
         if (!ohms)
-            return noPlan(NoPlanReason::BeyondStandardValues,
-                          "Hesaplanan direnç " + ohmsText(kLargestStandardOhms) + "'un üzerinde: standart değer yok.");
+            return noPlan(NoPlanReason::BeyondStandardValues, "Hesaplanan direnç " + ohmsText(kLargestStandardOhms, 2) +
+                                                                  "'un üzerinde: standart değer yok.");
         const OperatingPoint point = operatingPoint(*ohms, c.supply, c.ledVoltage, leds);
         plan.groups.push_back({strings, leds, wholeOhms, *ohms, point});
         plan.supplyCurrent += strings * point.current;
@@ -170,7 +173,7 @@ std::string planText(const StringPlanOutcome& outcome) {
     for (const StringGroup& group : plan.groups)
         text += "\n" + countText(group.strings) + " dizi × " + countText(group.ledsPerString) + " LED (hesap " +
                 countText(group.wholeOhms) + " Ω): " + std::string(plan.series->name) + " " +
-                operatingPointText(group.ohms, group.point);
+                operatingPointText(group.ohms, kSeriesDigits, group.point);
     text += "\nBeslemeden " + significantText(plan.supplyCurrent * 1000, 3) + " mA, " +
             significantText(plan.supplyPower, 2) + " W; LED'lere " + significantText(plan.ledPower, 2) + " W (%" +
             significantText(plan.ledShare * 100, 2) + ")";
