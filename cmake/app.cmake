@@ -13,6 +13,11 @@ include(${CMAKE_CURRENT_LIST_DIR}/resources.cmake)
 add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/Unit1.h
   ${LEDCALC_ROOT}/Unit1.cpp
+  ${LEDCALC_ROOT}/details/circuitdrawing.h
+  ${LEDCALC_ROOT}/details/circuitdrawing.cpp
+  ${LEDCALC_ROOT}/details/detailstab.h
+  ${LEDCALC_ROOT}/details/stringstab.h
+  ${LEDCALC_ROOT}/details/stringstab.cpp
   ${LEDCALC_ROOT}/ui/compositing.h
   ${LEDCALC_ROOT}/ui/compositing.cpp
   ${LEDCALC_ROOT}/ui/editfield.h
