@@ -5,10 +5,21 @@
 
 namespace core {
 
+namespace {
+
+// The significant digits a double holds for sure.
+constexpr int kDoubleDigits = 15;
+
+}  // namespace
+
 std::string significantText(double value, int digits) {
+    // First the value's fifteen digits, then those rounded to `digits`,
+    // half up: a figure that is a tie in decimals, such as 9 V × 7/360 A =
+    // 0,175 W, is held as a double just below it and would otherwise come
+    // out as 0,17 where a hand calculation gives 0,18.
     char buffer[64];
     const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, kDoubleDigits - 1);
     if (error != std::errc()) return "?";
     // "d.dde+XX": the figures without the point, then the exponent.
     std::string figures;
@@ -20,6 +31,22 @@ std::string significantText(double value, int digits) {
         ++p;
         if (p != end && *p == '+') ++p;
         std::from_chars(p, end, exponent);
+    }
+    if (digits < int(figures.size())) {
+        const bool up = figures[std::size_t(digits)] >= '5';
+        figures.resize(std::size_t(digits));
+        for (std::size_t i = figures.size(); up && i-- > 0;) {
+            if (figures[i] != '9') {
+                ++figures[i];
+                break;
+            }
+            figures[i] = '0';
+            if (i == 0) {  // 9,99 -> 10,0
+                figures.insert(figures.begin(), '1');
+                figures.pop_back();
+                ++exponent;
+            }
+        }
     }
     const int integerDigits = exponent + 1;
     std::string integer, fraction;

@@ -2,6 +2,7 @@
 
 #include "core/figuretext.h"
 #include "core/numbertext.h"
+#include "core/powersplit.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,27 +15,26 @@ namespace {
 // result for a string of any length.
 class StringCalculation {
 public:
-    explicit StringCalculation(const CalculatorFields& f) : fields_(f) {
-        count_ = modeOf(f) == Mode::KnownValues ? &fields_.LEDs : &fields_.Ledss;
-    }
+    explicit StringCalculation(const CalculatorFields& f) : fields_(f), count_(inputFieldsOf(modeOf(f)).count) {}
 
     // The mode's inputs as numbers, whatever the count field holds.
     std::optional<Circuit> circuit() {
-        *count_ = "1";
+        if (!count_) return std::nullopt;
+        fields_.*count_ = "1";
         return circuitOf(fields_);
     }
 
     // The whole-ohm result of a calculation tick for `count` LEDs in
     // series; none when the tick fails.
     std::optional<std::int32_t> wholeOhms(std::int32_t count) {
-        *count_ = std::to_string(count);
+        fields_.*count_ = std::to_string(count);
         if (!calculationTick(fields_)) return std::nullopt;
         return parseInteger(fields_.OEdit);
     }
 
 private:
     CalculatorFields fields_;
-    std::string* count_;
+    std::string CalculatorFields::*count_;
 };
 
 // What a string of `count` LEDs leaves for its resistor: the calculator's
@@ -53,9 +53,6 @@ StringFit fitOf(StringCalculation& calculation, const Circuit& c, std::int32_t c
     if (!ohms) return {Fit::Fails, 0};
     return {*ohms > 0 ? Fit::Leaves : Fit::Nothing, *ohms};
 }
-
-// The figures of a standard value of the series.
-constexpr int kSeriesDigits = 2;
 
 std::string voltsText(double volts) { return significantText(volts, 4) + " V"; }
 
@@ -150,12 +147,14 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
         if (!ohms)
             return noPlan(NoPlanReason::BeyondStandardValues, "Hesaplanan direnç " + ohmsText(kLargestStandardOhms, 2) +
                                                                   "'un üzerinde: standart değer yok.");
-        const OperatingPoint point = operatingPoint(*ohms, c.supply, c.ledVoltage, leds);
-        plan.groups.push_back({strings, leds, wholeOhms, *ohms, point});
-        plan.supplyCurrent += strings * point.current;
-        plan.ledPower += strings * (leds * c.ledVoltage * point.current);
+        Circuit string = c;
+        string.count = leds;
+        const PowerSplit split = powerSplit(*ohms, string);
+        plan.groups.push_back({strings, leds, wholeOhms, *ohms, split.point});
+        plan.supplyCurrent += strings * split.point.current;
+        plan.supplyPower += strings * split.supplyPower;
+        plan.ledPower += strings * split.ledPower;
     }
-    plan.supplyPower = c.supply * plan.supplyCurrent;
     plan.ledShare = plan.ledPower / plan.supplyPower;
     if (request.batteryMilliampereHours && *request.batteryMilliampereHours > 0)
         plan.batteryHours = *request.batteryMilliampereHours / (plan.supplyCurrent * 1000);
@@ -173,7 +172,7 @@ std::string planText(const StringPlanOutcome& outcome) {
     for (const StringGroup& group : plan.groups)
         text += "\n" + countText(group.strings) + " dizi × " + countText(group.ledsPerString) + " LED (hesap " +
                 countText(group.wholeOhms) + " Ω): " + std::string(plan.series->name) + " " +
-                operatingPointText(group.ohms, kSeriesDigits, group.point);
+                operatingPointText(group.ohms, plan.series->digits, group.point);
     text += "\nBeslemeden " + significantText(plan.supplyCurrent * 1000, 3) + " mA, " +
             significantText(plan.supplyPower, 2) + " W; LED'lere " + significantText(plan.ledPower, 2) + " W (%" +
             significantText(plan.ledShare * 100, 2) + ")";

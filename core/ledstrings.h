@@ -10,6 +10,7 @@
 
 #include "core/advice.h"
 #include "core/calculator.h"
+#include "core/eseries.h"
 #include "core/mode.h"
 
 #include <cstdint>

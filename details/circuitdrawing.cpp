@@ -77,7 +77,7 @@ void CircuitDrawing::setPlan(const core::StringPlanOutcome& outcome, const QStri
         int total = 0;
         for (const core::StringGroup& group : plan->groups) {
             total += group.strings;
-            const QString value = fromUtf8(core::ohmsText(group.ohms, 2));
+            const QString value = fromUtf8(core::ohmsText(group.ohms, plan->series->digits));
             for (int i = 0; i < group.strings && int(strings_.size()) < kMostStringsDrawn; ++i)
                 strings_.push_back({group.ledsPerString, value});
         }

@@ -94,8 +94,8 @@ void StringsTab::follow(const core::CalculatorFields& fields, const core::Resist
     fields_ = fields;
     series_ = &series;
     if (!totalTyped_) {
-        const std::string& count = core::modeOf(fields) == core::Mode::LedType ? fields.Ledss : fields.LEDs;
-        total_->setText(fromUtf8(count));
+        const auto count = core::inputFieldsOf(core::modeOf(fields)).count;
+        total_->setText(count ? fromUtf8(fields.*count) : QString());
     }
     showPlan();
 }
