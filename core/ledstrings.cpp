@@ -164,9 +164,14 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
 std::string planText(const StringPlanOutcome& outcome) {
     if (const NoPlan* none = std::get_if<NoPlan>(&outcome)) return none->text;
     const StringPlan& plan = std::get<StringPlan>(outcome);
-    std::string text = countText(plan.request.totalLeds) + " LED: " + countText(plan.stringCount()) + " paralel dizi (";
+    const std::int32_t strings = plan.stringCount();
+    std::string text = countText(plan.request.totalLeds) +
+                       " LED: " + (strings == 1 ? std::string("tek dizi") : countText(strings) + " paralel dizi") +
+                       " (";
     if (plan.request.ledsPerString)
-        text += "dizi başına " + countText(plan.groups.front().ledsPerString) + " LED istendi)";
+        text += "dizi başına " + countText(*plan.request.ledsPerString) + " LED istendi)";
+    else if (strings == 1)
+        text += "hepsi seri)";
     else
         text += "bir dizide en çok " + countText(plan.longestString) + " LED)";
     for (const StringGroup& group : plan.groups)

@@ -48,7 +48,9 @@ struct StringPlan {
     Circuit circuit;  // supply, LED voltage and current of the mode (count: the longest string)
     const ResistorSeries* series;
     StringRequest request;
-    std::int32_t longestString;       // the most LEDs a string can have and still leave voltage for its resistor
+    // The most LEDs a string can have and still leave voltage for its
+    // resistor, up to the total (no plan needs a longer one).
+    std::int32_t longestString;
     std::vector<StringGroup> groups;  // longest strings first; one or two groups
     double supplyCurrent;             // amperes, all strings together
     double supplyPower;               // watts taken from the supply
@@ -83,7 +85,7 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
 
 // The plan in Turkish, one line each: what it is, then one line a group,
 // then the totals and the battery's hours:
-//   "11 LED: 3 paralel dizi (bir dizide en çok 5 LED)"
+//   "11 LED: 3 paralel dizi (bir dizide en çok 5 LED)" (or "tek dizi (hepsi seri)")
 //   "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA, 0,08 W — ¼ W direnç yeterli"
 //   "1 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli"
 //   "Beslemeden 60 mA, 0,72 W; LED'lere 0,44 W (%61)"

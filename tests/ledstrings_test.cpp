@@ -101,6 +101,11 @@ TEST(LedStrings, TextOfWorkedPlans) {
               "2 dizi × 5 LED (hesap 100 Ω): E12 100 Ω → 20 mA, 0,04 W — ⅛ W direnç yeterli\n"
               "1 dizi × 1 LED (hesap 500 Ω): E12 560 Ω → 17,9 mA, 0,18 W — ½ W direnç yeterli\n"
               "Beslemeden 57,9 mA, 0,69 W; LED'lere 0,44 W (%63)");
+    // A series of three figures shows three: 301 Ω, not 300 Ω.
+    EXPECT_EQ(core::planText(core::planStrings(typical, request(3), core::E96)),
+              "3 LED: tek dizi (hepsi seri)\n"
+              "1 dizi × 3 LED (hesap 300 Ω): E96 301 Ω → 19,9 mA, 0,12 W — ¼ W direnç yeterli\n"
+              "Beslemeden 19,9 mA, 0,24 W; LED'lere 0,12 W (%50)");
 }
 
 TEST(LedStrings, TotalsOfTheTypicalPlan) {

@@ -109,7 +109,7 @@ private Q_SLOTS:
 // then on it stays when the main window changes.
 void WindowStringsTest::startsFromTheWindowsCount() {
     QCOMPARE(field("Toplam LED")->text(), QStringLiteral("3"));
-    QVERIFY(planText().startsWith(QStringLiteral("3 LED: 1 paralel dizi")));
+    QVERIFY(planText().startsWith(QStringLiteral("3 LED: tek dizi (hepsi seri)")));
     QCOMPARE(resistorSymbols(drawing()), 1);
 
     typeChar(window->LEDs, QChar(8));
