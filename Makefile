@@ -21,8 +21,9 @@ PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
 # MPFR, the reference of the soft working precision's differential test,
 # and clang-format for the format check.
 TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format
-# The core-only jobs: the core and its tests, no window, no benchmarks.
-CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev
+# The core-only jobs: the core and its tests (MPFR and clang-format among
+# them), no window, no benchmarks.
+CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev clang-format
 CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static
 # g++-i686-linux-gnu and not g++-multilib, which cannot be installed beside
 # the aarch64 cross compiler.

@@ -16,6 +16,12 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/details/circuitdrawing.h
   ${LEDCALC_ROOT}/details/circuitdrawing.cpp
   ${LEDCALC_ROOT}/details/detailstab.h
+  ${LEDCALC_ROOT}/details/detailswindow.h
+  ${LEDCALC_ROOT}/details/detailswindow.cpp
+  ${LEDCALC_ROOT}/details/resistorpicture.h
+  ${LEDCALC_ROOT}/details/resistorpicture.cpp
+  ${LEDCALC_ROOT}/details/standardtab.h
+  ${LEDCALC_ROOT}/details/standardtab.cpp
   ${LEDCALC_ROOT}/details/stringstab.h
   ${LEDCALC_ROOT}/details/stringstab.cpp
   ${LEDCALC_ROOT}/ui/compositing.h
@@ -26,6 +32,8 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/ui/fonts.cpp
   ${LEDCALC_ROOT}/ui/imagebox.h
   ${LEDCALC_ROOT}/ui/imagebox.cpp
+  ${LEDCALC_ROOT}/ui/numberrule.h
+  ${LEDCALC_ROOT}/ui/numberrule.cpp
   ${LEDCALC_ROOT}/ui/skincombobox.h
   ${LEDCALC_ROOT}/ui/skincombobox.cpp
   ${LEDCALC_ROOT}/ui/skindata.h

@@ -1,8 +1,9 @@
-// A tab of the details window.
+// What every tab of the details window is: a page that shows what the core
+// computes from the main window's fields.
 #pragma once
 
-#include "core/advice.h"
 #include "core/calculator.h"
+#include "core/eseries.h"
 
 #include <QWidget>
 
