@@ -13,14 +13,20 @@ GENERATOR  := Ninja
 JOBS       ?= $(shell nproc)
 
 # What building and running needs (`make run` shows the window under Xvfb
-# and saves a screenshot where there is no display).
+# and saves a screenshot where there is no display); the window's faces are
+# made at build time from fonts-liberation2 with fontTools.
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
-            qt6-base-dev libgl-dev libx11-dev fonts-liberation2 xvfb xauth imagemagick
+            qt6-base-dev libgl-dev libx11-dev fonts-liberation2 python3-fonttools \
+            xvfb xauth imagemagick
 # What only the tests use: the desktop-file and metainfo validators, the
 # DejaVu fonts of the window test on a machine without Liberation Sans,
 # MPFR, the reference of the soft working precision's differential test,
-# and clang-format for the format check.
-TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format
+# clang-format for the format check, and for the tests that drive the real
+# program under Xvfb: Python 3, openbox, xdotool and the X utilities, and
+# for reading it as a screen reader does, a D-Bus session, the AT-SPI bus
+# and pyatspi.
+TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format \
+                 python3 openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 # The core-only jobs: the core and its tests (MPFR and clang-format among
 # them), no window, no benchmarks.
 CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev clang-format

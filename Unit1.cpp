@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include "details/detailswindow.h"
+#include "ui/accessibility.h"
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
 #include "ui/skincombobox.h"
@@ -13,9 +14,12 @@
 #include <QApplication>
 #include <QIcon>
 #include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 #include <QScreen>
 #include <QShortcut>
 #include <QTimer>
+#include <QToolTip>
 
 #include <bitset>
 
@@ -29,6 +33,16 @@ const QString kCredit = QStringLiteral("LED Seri Direnç Hesabı  1.0");
 QString fromCore(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 std::string toCore(const QString& text) { return text.toStdString(); }
+
+// A picture of the resources, read as the format it is stored in. Qt's
+// format detection would load every image plugin (and the libraries behind
+// them) to ask each whether it knows the data; the formats here are Qt's
+// own. A picture that cannot be read comes back empty.
+QImage readPicture(const QString& path, const char* format) {
+    QImageReader reader(path, format);
+    reader.setAutoDetectImageFormat(false);
+    return reader.read();
+}
 
 // The accessible name of a field: its label's text without the padding
 // blanks and the colon ("Ledin Akım Şiddeti      :" -> "Ledin Akım Şiddeti").
@@ -50,6 +64,7 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     setObjectName(QStringLiteral("LED"));
     setFixedSize(ui::SkinFrame::kLeft + kClientWidth + ui::SkinFrame::kRight,
                  ui::SkinFrame::kTop + kClientHeight + ui::SkinFrame::kBottom);
+    centreOnDesktop();
     createComponents();
     wireEvents();
     FormCreate(this);
@@ -65,10 +80,22 @@ TLED::~TLED() {
     if (LED == this) LED = nullptr;
 }
 
+// The window opens centred on the desktop. It is placed before its native
+// window exists, so that the window system creates it there: moving it
+// later, while it is being shown, makes the window system report the new
+// place in a configure event that a window manager's reparenting can
+// overtake, and the toolkit then takes the window to be where its new frame
+// first stood, the screen's corner, while the window shows elsewhere.
+void TLED::centreOnDesktop() {
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
 // The window's components, step by step. Within one parent a later control
 // stacks above an earlier one, and the layout tests check that order: each
 // step keeps its order of creation.
 void TLED::createComponents() {
+    ui::installAccessibility();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
     client_->setGeometry(ui::SkinFrame::kLeft, ui::SkinFrame::kTop, kClientWidth, kClientHeight);
@@ -104,7 +131,7 @@ void TLED::createInputs() {
 
     bsSkinGroupBox1 = new ui::SkinGroupBox("bsSkinGroupBox1", c, {8, 16, 57, 193}, "Önizleme");
     Image1 = new ui::ImageBox("Image1", bsSkinGroupBox1, {1, 23, 55, 169});
-    Image1->setPicture(QImage(QStringLiteral(":/led/KIRMIZI")));
+    Image1->setPicture(readPicture(QStringLiteral(":/led/KIRMIZI"), "bmp"));
 
     bsSkinCheckRadioBox2 =
         new ui::SkinRadioBox("bsSkinCheckRadioBox2", c, {69, 125, 169, 17}, "Ledin Değerlerini Bilmiyorum", 1);
@@ -216,6 +243,10 @@ void TLED::setTabOrderAndNames() {
     nameFieldAfterLabel(bsSkinStdLabel18, MiEdit);
     nameFieldAfterLabel(bsSkinStdLabel19, MeEdit);
     nameFieldAfterLabel(bsSkinStdLabel20, ToEdit);
+    // The preview is named after its group and described by the LED type
+    // it shows (LEdtipChange keeps the description up to date).
+    Image1->setAccessibleName(bsSkinGroupBox1->title());
+    Image1->setAccessibleDescription(LEdtip->currentText());
     // The warning line keeps no accessible name of its own: a label without
     // one is read by its text, and a screen reader hears every new warning.
     bsSkinStdLabel5->setBuddy(uyari);
@@ -233,8 +264,8 @@ void TLED::setNumberKinds() {
 void TLED::setProgramIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48}) {
-        const QString path = QStringLiteral(":/icon/ledcalc-%1.png").arg(size);
-        icon.addFile(path, QSize(size, size));
+        const QImage picture = readPicture(QStringLiteral(":/icon/ledcalc-%1.png").arg(size), "png");
+        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
     }
     if (!icon.isNull()) setWindowIcon(icon);
 }
@@ -273,15 +304,6 @@ void TLED::FormCreate(QObject*) {
     ad->setTextIfChanged(kCredit);
 }
 
-void TLED::showEvent(QShowEvent* event) {
-    if (!centred_) {
-        centred_ = true;
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            move(screen->availableGeometry().center() - rect().center());
-    }
-    QWidget::showEvent(event);
-}
-
 std::array<TLED::EditFieldBinding, 15> TLED::editFieldBindings() const {
     using Fields = core::CalculatorFields;
     return {{
@@ -312,6 +334,16 @@ void TLED::mirrorControls() {
                 [this, member = member](const QString& text) { shown_.*member = toCore(text); });
     connect(LEdtip, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { shown_.LEdtip = toCore(text); });
+    // The count the user entered: every change of a count field (typed,
+    // pasted, dropped, undone, emptied by a change of mode) except a tick's
+    // own writes, so that a count the check tick lowered comes back when
+    // the maximum rises again.
+    const std::pair<ui::EditField*, std::string core::CalculatorFields::*> counts[] = {
+        {LEDs, &core::CalculatorFields::LEDsEntered}, {Ledss, &core::CalculatorFields::LedssEntered}};
+    for (const auto& [field, record] : counts)
+        connect(field, &QLineEdit::textChanged, this, [this, record = record](const QString& text) {
+            if (!writingTick_) shown_.*record = toCore(text);
+        });
     connect(uyari, &ui::StdLabel::textChanged, this, [this](const QString& text) { shown_.uyari = toCore(text); });
     connect(OEdit, &ui::EditField::descriptionChanged, this,
             [this](const QString& text) { shown_.advice = toCore(text); });
@@ -336,10 +368,12 @@ void TLED::mirrorControls() {
 // nothing the first did not. So the check timer runs only after one of them
 // may have changed, and rests once a tick has found nothing to do
 // (Timer2Timer): a window left open on the desktop then sleeps instead of
-// waking a thousand times a second for nothing.
+// waking a thousand times a second for nothing. The first tick after a
+// change comes at once, in the same round of the event loop as the key that
+// made it, and the ticks after it at the timer's 1 ms (Timer2Timer).
 void TLED::armCheckTimer() {
     if (!Timer2->isActive())  // an armed timer keeps its pending tick
-        Timer2->start();
+        Timer2->start(0);
 }
 
 core::CalculatorFields TLED::readFields() const {
@@ -348,6 +382,9 @@ core::CalculatorFields TLED::readFields() const {
     f.LEdtip = toCore(LEdtip->currentText());
     f.uyari = toCore(uyari->text());
     f.advice = toCore(OEdit->description());
+    // No control shows the counts the user entered: the window keeps them.
+    f.LEDsEntered = shown_.LEDsEntered;
+    f.LedssEntered = shown_.LedssEntered;
     f.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
     f.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
     f.Timer1Enabled = Timer1->isActive();
@@ -368,8 +405,10 @@ bool TLED::writeChangedFields(const core::CalculatorFields& after) {
     const bool advice = after.advice != shown_.advice;
     const bool calculation = after.Timer1Enabled != shown_.Timer1Enabled;
 
+    writingTick_ = true;  // no count the tick writes is taken for the user's
     for (std::size_t i = 0; i < bindings.size(); ++i)
         if (texts[i]) bindings[i].second->setTextIfChanged(fromCore(after.*bindings[i].first));
+    writingTick_ = false;
     if (warning) uyari->setTextIfChanged(fromCore(after.uyari));
     if (advice) OEdit->setDescription(fromCore(after.advice));
     // QTimer::start() on a running timer restarts its interval; the results
@@ -405,10 +444,12 @@ void TLED::Timer1Timer(QObject*) {
 
 // What a tick changed (a lowered count, the calculation switched) is read
 // by the next one, so such a tick is followed by one more; a tick that
-// changed nothing lets the timer rest until armCheckTimer wakes it.
+// changed nothing lets the timer rest until armCheckTimer wakes it. Either
+// way the timer keeps (or gets back) its 1 ms interval.
 void TLED::Timer2Timer(QObject*) {
     const bool controlsChanged = applyTick(&core::checkTick);
     if (!controlsChanged) Timer2->stop();
+    if (Timer2->interval() != 1) Timer2->setInterval(1);  // a running timer restarts with it
     // The check tick runs after every change of an input, so the details
     // show the inputs at once, and results it cleared, even while the
     // calculation is off.
@@ -462,6 +503,7 @@ void TLED::LedssKeyPress(QObject*, QChar& Key) { Ledss->filterTypedCharacter(Key
 void TLED::LEdtipChange(QObject*) {
     const core::LedType* row = core::findLedType(toCore(LEdtip->currentText()));
     if (!row) return;
+    Image1->setAccessibleDescription(LEdtip->currentText());
     // A bitmap that cannot be loaded leaves the picture empty, silently.
-    Image1->setPicture(QImage(QStringLiteral(":/led/") + fromCore(row->bitmap)));
+    Image1->setPicture(readPicture(QStringLiteral(":/led/") + fromCore(row->bitmap), "bmp"));
 }

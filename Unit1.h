@@ -123,10 +123,8 @@ public:
     // The details window (F2); none before the first F2.
     details::DetailsWindow* detailsWindow() const { return details_; }
 
-protected:
-    void showEvent(QShowEvent* event) override;
-
 private:
+    void centreOnDesktop();
     void createComponents();
     void createInputs();
     void createResults();
@@ -151,9 +149,9 @@ private:
     // What the controls show, as the core reads it; kept current by the
     // controls' change notifications alone (mirrorControls).
     core::CalculatorFields shown_;
-    core::CalculatorFields ticked_;          // scratch copy a tick works on
-    QPropertyNotifier calculationSwitched_;  // Timer1 started or stopped
-    bool centred_ = false;
+    core::CalculatorFields ticked_;              // scratch copy a tick works on
+    QPropertyNotifier calculationSwitched_;      // Timer1 started or stopped
+    bool writingTick_ = false;                   // a tick's results are being written
     details::DetailsWindow* details_ = nullptr;  // built on the first F2
 };
 

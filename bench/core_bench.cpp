@@ -8,6 +8,7 @@
 #include "core/calculator.h"
 #include "core/ledstrings.h"
 #include "core/numbertext.h"
+#include "core/tolerance.h"
 
 #if LEDCALC_X87_EXTENDED
 #define MODE "x87/"
@@ -90,6 +91,28 @@ void BM_AdviceText(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(core::adviceText(*core::resistorAdvice(typical, 300)));
 }
 BENCHMARK(BM_AdviceText);
+
+// What the tolerance tab works out after one change (a calculation tick,
+// another series or a key in a tolerance field): both tolerance fields
+// read, the worst case and every text of it. Arg 0 is the typical use;
+// arg 1 the costliest case, 3,3 V and one 3 V LED, where the warning also
+// tells that the LEDs may stay dark.
+void BM_ToleranceTexts(benchmark::State& state) {
+    core::CalculatorFields f = knownValues();
+    if (state.range(0) == 1) {
+        f.LEDU = "3";
+        f.LEDs = "1";
+        f.Gerilim = "3,3";
+    }
+    core::calculationTick(f);
+    for (auto _ : state) {
+        const auto supply = core::readTolerance(core::ToleranceInput::Supply, "5");
+        const auto leds = core::readTolerance(core::ToleranceInput::LedVoltage, "10");
+        const core::Tolerances tolerances{*supply.percent, *leds.percent};
+        benchmark::DoNotOptimize(core::toleranceTexts(f, core::E24, tolerances));
+    }
+}
+BENCHMARK(BM_ToleranceTexts)->Name(MODE "toleranceTexts")->Arg(0)->Arg(1);
 
 // The "LED Dizisi" tab's plan and its text, which it works out after every
 // calculation tick: 1000 LEDs of 2 V on 12 V (200 strings of 5, one

@@ -22,6 +22,10 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/details/resistorpicture.cpp
   ${LEDCALC_ROOT}/details/standardtab.h
   ${LEDCALC_ROOT}/details/standardtab.cpp
+  ${LEDCALC_ROOT}/ui/accessibility.h
+  ${LEDCALC_ROOT}/ui/accessibility.cpp
+  ${LEDCALC_ROOT}/details/tolerancetab.h
+  ${LEDCALC_ROOT}/details/tolerancetab.cpp
   ${LEDCALC_ROOT}/details/stringstab.h
   ${LEDCALC_ROOT}/details/stringstab.cpp
   ${LEDCALC_ROOT}/ui/compositing.h
@@ -34,6 +38,8 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/ui/imagebox.cpp
   ${LEDCALC_ROOT}/ui/numberrule.h
   ${LEDCALC_ROOT}/ui/numberrule.cpp
+  ${LEDCALC_ROOT}/ui/screenplace.h
+  ${LEDCALC_ROOT}/ui/screenplace.cpp
   ${LEDCALC_ROOT}/ui/skincombobox.h
   ${LEDCALC_ROOT}/ui/skincombobox.cpp
   ${LEDCALC_ROOT}/ui/skindata.h
@@ -50,12 +56,14 @@ add_library(ledwindow STATIC
 set_target_properties(ledwindow PROPERTIES AUTOMOC ON)
 target_include_directories(ledwindow PUBLIC ${LEDCALC_ROOT})
 target_link_libraries(ledwindow PUBLIC ledcore Qt6::Widgets)
-# On X11 the frame asks whether a compositing manager runs (libX11; Debian:
-# libx11-dev); without libX11 it assumes none and keeps to the window shape.
+# On X11 the frame asks whether a compositing manager runs, and the popups
+# ask the X server where the window is (libX11; Debian: libx11-dev); without
+# libX11 the frame assumes no compositing and keeps to the window shape, and
+# the popups take the toolkit's record of the window's place.
 find_package(X11)
 if(X11_FOUND)
   target_link_libraries(ledwindow PRIVATE X11::X11)
-  set_source_files_properties(${LEDCALC_ROOT}/ui/compositing.cpp PROPERTIES
+  set_source_files_properties(${LEDCALC_ROOT}/ui/compositing.cpp ${LEDCALC_ROOT}/ui/screenplace.cpp PROPERTIES
     COMPILE_DEFINITIONS LEDCALC_HAVE_X11=1)
 endif()
 # ledresources hands on the object files of the compiled resources

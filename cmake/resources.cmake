@@ -7,8 +7,8 @@
 #   :/led/<name>              preview picture of an LED type, e.g. :/led/KIRMIZI, :/led/MAVİ
 #   :/icon/ledcalc-<N>.png    program icon, N = 16, 24, 32, 48 (the window's
 #                             own icon; the larger sizes come from the theme)
-#   :/fonts/LiberationSans-Regular.ttf, :/fonts/LiberationSans-Bold.ttf
-#                             the window's faces (ui::registerFonts)
+#   :/fonts/LedcalcSans-Regular.ttf, :/fonts/LedcalcSans-Bold.ttf
+#                             the window's faces, uncompressed (ui::registerFonts)
 # with no Q_INIT_RESOURCE call. The compiled resources live in the object
 # library `ledresources_objects`, and `ledresources` hands its object files
 # on to every executable that links it. Object files taken from a static
@@ -53,9 +53,12 @@ target_link_libraries(ledresources_objects PUBLIC Qt6::Core)
 foreach(_file _name IN ZIP_LISTS LEDCALC_PREVIEW_FILES LEDCALC_PREVIEW_NAMES)
   set_source_files_properties(${_file} PROPERTIES GENERATED TRUE QT_RESOURCE_ALIAS "${_name}")
 endforeach()
+# Uncompressed: a picture is read straight from the program file, with no
+# decompressor to load (rcc would pick zstd, whose library then stays mapped).
 qt_add_resources(ledresources_objects "ledcalc_previews"
   PREFIX "/led"
   FILES ${LEDCALC_PREVIEW_FILES}
+  OPTIONS --no-compress
 )
 add_dependencies(ledresources_objects ledpreviews)
 
@@ -73,29 +76,66 @@ qt_add_resources(ledresources_objects "ledcalc_icons"
   FILES ${LEDCALC_ICON_FILES}
 )
 
-# The two faces of the window's texts, Liberation Sans Regular and Bold
-# (SIL Open Font License 1.1), taken from the installed font package at build
-# time and compiled into the program as :/fonts/<file>: the window's layout
-# must not depend on the fonts a machine happens to have. The font files are
-# not kept in the source tree.
+# The two faces of the window's texts, Ledcalc Sans Regular and Bold: made at
+# build time (tools/subset-fonts.py, fontTools) from Liberation Sans Regular
+# and Bold of the installed font package (SIL Open Font License 1.1), cut to
+# the glyphs the program can show, hinting kept, and renamed, as the licence
+# asks of a modified version. They are compiled in uncompressed, so that
+# ui::registerFonts hands Qt the resource's own bytes without a copy; the
+# window's layout must not depend on the fonts a machine happens to have.
+# The font files are not kept in the source tree.
 set(LEDCALC_FONT_DIR /usr/share/fonts/truetype/liberation2 CACHE PATH
   "Folder holding LiberationSans-Regular.ttf and LiberationSans-Bold.ttf")
-set(LEDCALC_FONT_NAMES LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
-set(LEDCALC_FONT_FILES)
-foreach(_font IN LISTS LEDCALC_FONT_NAMES)
+foreach(_font LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
   if(NOT EXISTS ${LEDCALC_FONT_DIR}/${_font})
     message(FATAL_ERROR
-      "${_font} not found in LEDCALC_FONT_DIR (${LEDCALC_FONT_DIR}). The window embeds "
-      "Liberation Sans Regular and Bold: install them (Debian: fonts-liberation2) or "
+      "${_font} not found in LEDCALC_FONT_DIR (${LEDCALC_FONT_DIR}). The window's faces are "
+      "made from Liberation Sans Regular and Bold: install them (Debian: fonts-liberation2) or "
       "set -DLEDCALC_FONT_DIR=<folder holding both files>.")
   endif()
-  list(APPEND LEDCALC_FONT_FILES ${LEDCALC_FONT_DIR}/${_font})
+endforeach()
+function(_ledcalc_has_fonttools result candidate)
+  execute_process(COMMAND ${candidate} -c "import fontTools.subset"
+    RESULT_VARIABLE _status OUTPUT_QUIET ERROR_QUIET)
+  if(NOT _status EQUAL 0)
+    set(${result} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+find_program(LEDCALC_PYTHON NAMES python3 VALIDATOR _ledcalc_has_fonttools
+  DOC "Python 3 with fontTools, which makes the window's faces")
+if(NOT LEDCALC_PYTHON)
+  message(FATAL_ERROR
+    "No python3 with fontTools found: it makes the window's faces at build time "
+    "(Debian: python3-fonttools), or set -DLEDCALC_PYTHON=<python with fontTools>.")
+endif()
+# Every text the window and the core can show; the subset keeps their letters.
+file(GLOB LEDCALC_TEXT_SOURCES CONFIGURE_DEPENDS
+  ${PROJECT_SOURCE_DIR}/Unit1.cpp
+  ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/core/*.h
+  ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h
+  ${PROJECT_SOURCE_DIR}/details/*.cpp ${PROJECT_SOURCE_DIR}/details/*.h)
+set(LEDCALC_FACE_DIR ${PROJECT_BINARY_DIR}/resources/fonts)
+set(LEDCALC_FONT_FILES ${LEDCALC_FACE_DIR}/LedcalcSans-Regular.ttf ${LEDCALC_FACE_DIR}/LedcalcSans-Bold.ttf)
+add_custom_command(
+  OUTPUT ${LEDCALC_FONT_FILES}
+  COMMAND ${LEDCALC_PYTHON} ${PROJECT_SOURCE_DIR}/tools/subset-fonts.py
+    ${LEDCALC_FONT_DIR} ${LEDCALC_FACE_DIR} ${LEDCALC_TEXT_SOURCES}
+  DEPENDS ${PROJECT_SOURCE_DIR}/tools/subset-fonts.py ${LEDCALC_TEXT_SOURCES}
+    ${LEDCALC_FONT_DIR}/LiberationSans-Regular.ttf ${LEDCALC_FONT_DIR}/LiberationSans-Bold.ttf
+  COMMENT "Making the window's faces (Ledcalc Sans) from Liberation Sans"
+  VERBATIM
+)
+add_custom_target(ledfaces DEPENDS ${LEDCALC_FONT_FILES})
+foreach(_file IN LISTS LEDCALC_FONT_FILES)
+  set_source_files_properties(${_file} PROPERTIES GENERATED TRUE)
 endforeach()
 qt_add_resources(ledresources_objects "ledcalc_fonts"
   PREFIX "/fonts"
-  BASE ${LEDCALC_FONT_DIR}
+  BASE ${LEDCALC_FACE_DIR}
   FILES ${LEDCALC_FONT_FILES}
+  OPTIONS --no-compress
 )
+add_dependencies(ledresources_objects ledfaces)
 
 add_library(ledresources INTERFACE)
 target_link_libraries(ledresources INTERFACE
@@ -126,7 +166,7 @@ if(WIN32)
 endif()
 
 # The licence of the embedded faces goes with the program.
-install(FILES ${LEDCALC_RESOURCE_DIR}/fonts/LiberationSans-LICENSE.txt
+install(FILES ${LEDCALC_RESOURCE_DIR}/fonts/LedcalcSans-LICENSE.txt
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 # Linux desktop: launcher, icons and the software-centre description.

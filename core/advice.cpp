@@ -31,8 +31,12 @@ OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std
 }
 
 std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms) {
-    const auto e24 = standardValueAtOrAbove(E24, ohms);
-    const auto e12 = standardValueAtOrAbove(E12, ohms);
+    // Far below what the inputs' digits can mean, far above the error of the
+    // few operations that gave `ohms`.
+    constexpr double kSameValue = 1e-9;
+    const double wanted = ohms * (1 - kSameValue);
+    const auto e24 = standardValueAtOrAbove(E24, wanted);
+    const auto e12 = standardValueAtOrAbove(E12, wanted);
     if (!e24 || !e12) return std::nullopt;
     const auto pointOf = [&circuit](double value) {
         return operatingPoint(value, circuit.supply, circuit.ledVoltage, circuit.count);

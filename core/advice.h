@@ -53,9 +53,13 @@ struct ResistorAdvice {
     ResistorChoice e24, e12;
 };
 
-// The advice for a whole-ohm result in the circuit it was computed for.
-// None when the resistance is not above 0 or beyond 10 MΩ, or the circuit
-// leaves no voltage across the resistor.
+// The advice for the resistance `ohms` the circuit needs: the exact value
+// the inputs give, not the whole ohms the window shows rounded up (12 V,
+// three 3,2 V LEDs at 20 mA need 120 Ω, shown as 121, and 120 Ω is in both
+// series). A series value within a relative 10^-9 of `ohms` counts as equal
+// to it: a resistance that is a series value in decimal comes out a hair
+// above it in binary. None when the resistance is not above 0 or beyond
+// 10 MΩ, or the circuit leaves no voltage across the resistor.
 std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms);
 
 // The advice as the window shows it, one line a series, E24 first, in

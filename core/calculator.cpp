@@ -87,7 +87,8 @@ bool writeResults(double resistance, CalculatorFields& f) {
         f.MeEdit = f.MiEdit = f.Nedit = f.PEdit = "0";
     }
     const auto circuit = circuitOf(f);
-    const auto advice = circuit ? resistorAdvice(*circuit, *ohms) : std::nullopt;
+    // The advice starts from the resistance itself, not from the whole ohms.
+    const auto advice = circuit ? resistorAdvice(*circuit, resistance) : std::nullopt;
     f.advice = advice ? adviceText(*advice) : std::string();
     return true;
 }
@@ -120,7 +121,8 @@ void rejectValues(CalculatorFields& f) noexcept {
 
 // The most LEDs the supply can drive in series, and what follows from it.
 // The quotient is rounded down in working precision, never via a double.
-bool applyMaximum(CalculatorFields& f, double supply, double ledVoltage, std::string& count) {
+bool applyMaximum(CalculatorFields& f, double supply, double ledVoltage, std::string& count,
+                  const std::string& entered) {
     if (ledVoltage == 0) return false;
     const Extended quotient = static_cast<Extended>(supply) / ledVoltage;
     if (!(quotient >= INT32_MIN && quotient < Extended(2147483648.0))) return false;  // NaN fails too
@@ -138,12 +140,21 @@ bool applyMaximum(CalculatorFields& f, double supply, double ledVoltage, std::st
     f.Timer1Enabled = true;
     const std::string maximumText = generalNumberText(maximum);
     f.uyari.assign(kMaximumBefore).append(maximumText).append(kMaximumAfter);
-    if (isFilled(count)) {
-        const auto typed = parseReal(count);
-        if (!typed) return false;
-        if (*typed > maximum) count = maximumText;
-    }
+    if (!isFilled(count)) return true;
+    // The user's own count where the window keeps it, else the field's.
+    const std::string& wanted = isFilled(entered) ? entered : count;
+    const auto typed = parseReal(wanted);
+    if (!typed) return false;
+    if (*typed > maximum)
+        count = maximumText;
+    else if (count != wanted)
+        count = wanted;
     return true;
+}
+
+// The record of the count the user entered for the mode's count field.
+std::string CalculatorFields::*enteredCountOf(Mode mode) {
+    return mode == Mode::KnownValues ? &CalculatorFields::LEDsEntered : &CalculatorFields::LedssEntered;
 }
 
 bool check(CalculatorFields& f) {
@@ -160,7 +171,7 @@ bool check(CalculatorFields& f) {
     const auto supply = supplyOf(f);
     const auto ledVoltage = ledVoltageOf(f);
     const auto volts = ledVoltage ? toFiniteDouble(*ledVoltage) : std::nullopt;
-    return supply && volts && applyMaximum(f, *supply, *volts, f.*in.count);
+    return supply && volts && applyMaximum(f, *supply, *volts, f.*in.count, f.*enteredCountOf(mode));
 }
 
 }  // namespace

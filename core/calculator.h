@@ -35,6 +35,12 @@ struct CalculatorFields {
     // the resistor to buy for the ohm result, one line a series (OEdit's
     // tool tip and accessible description); empty when there is none
     std::string advice;
+    // the count the user last entered into LEDs and Ledss (typed, pasted,
+    // dropped or undone; never what a tick wrote), kept by the window. When
+    // it is filled, the check tick shows the lower of it and the maximum,
+    // so a count lowered while a supply was half typed comes back; empty,
+    // the tick lowers the count field itself, as without a record.
+    std::string LEDsEntered, LedssEntered;
 };
 
 // Empties the nine result fields and the advice that goes with them.

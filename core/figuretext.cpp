@@ -1,5 +1,7 @@
 #include "core/figuretext.h"
 
+#include "core/advice.h"
+
 #include <charconv>
 #include <cstddef>
 
@@ -12,7 +14,7 @@ constexpr int kDoubleDigits = 15;
 
 }  // namespace
 
-std::string significantText(double value, int digits) {
+std::string significantText(double value, int digits, TrailingZeros zeros) {
     // First the value's fifteen digits, then those rounded to `digits`,
     // half up: a figure that is a tie in decimals, such as 9 V × 7/360 A =
     // 0,175 W, is held as a double just below it and would otherwise come
@@ -59,7 +61,8 @@ std::string significantText(double value, int digits) {
         integer = figures.substr(0, std::size_t(integerDigits));
         fraction = figures.substr(std::size_t(integerDigits));
     }
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    if (zeros == TrailingZeros::Dropped)
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
     std::string text;
     for (std::size_t i = 0; i < integer.size(); ++i) {
         if (i > 0 && (integer.size() - i) % 3 == 0) text += '.';
@@ -80,6 +83,18 @@ std::string ratingText(double watts) {
     if (watts == 0.25) return "¼ W";
     if (watts == 0.5) return "½ W";
     return significantText(watts, 1) + " W";
+}
+
+std::string neededRatingText(std::optional<double> rating) {
+    return rating ? ratingText(*rating) : ratingText(PowerRatings.back()) + " yetmez";
+}
+
+std::string percentText(double percent) {
+    // Two significant digits, one more for each decade from 100 on: from
+    // 10 on a percentage is always whole ("%123", never "%120").
+    int digits = 2;
+    for (double decade = 100; percent >= decade && digits < 17; decade *= 10) ++digits;
+    return "%" + significantText(percent, digits);
 }
 
 std::string countText(std::int64_t count) {

@@ -41,7 +41,7 @@ std::optional<StandardValueDetails> valueDetails(const ResistorSeries& series, s
     d.bandsText = bandNamesText(code->bands());
     d.currentText = significantText(split.point.current * 1000, 3) + " mA";
     d.powerText = wattsText(split.point.power);
-    d.ratingText = split.point.rating ? ratingText(*split.point.rating) : ratingText(PowerRatings.back()) + " yetmez";
+    d.ratingText = neededRatingText(split.point.rating);
     d.ledPowerText = wattsText(split.ledPower);
     d.supplyPowerText = wattsText(split.supplyPower);
     d.shareText = "%" + significantText(split.ledShare * 100, 2);

@@ -61,7 +61,7 @@ void paintLed(QPainter& p, double x, double top) {
 }  // namespace
 
 CircuitDrawing::CircuitDrawing(QWidget* parent) : QWidget(parent) {
-    setFont(ui::editFont());
+    setFont(ui::textFont());
     setAccessibleName(QStringLiteral("Devre çizimi"));
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }

@@ -2,6 +2,7 @@
 
 #include "details/detailstab.h"
 #include "details/standardtab.h"
+#include "details/tolerancetab.h"
 #include "ui/fonts.h"
 #include "ui/skindata.h"
 #include "ui/skinframe.h"
@@ -47,7 +48,7 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
 
     tabs_ = new QTabWidget(client_);
     tabs_->setObjectName(QStringLiteral("tabs"));
-    tabs_->setFont(ui::skinFont());
+    tabs_->setFont(ui::textFont());
     tabs_->tabBar()->setStyleSheet(tabBarStyle());
     tabs_->setGeometry(6, 6, kClientWidth - 12, kClientHeight - 12);
 
@@ -55,6 +56,7 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
     auto* standard = new StandardTab;
     connect(standard, &StandardTab::seriesChosen, this, &DetailsWindow::setSeries);
     addTab(standard, QStringLiteral("Standart Direnç"));
+    addTab(new ToleranceTab, QStringLiteral("Tolerans"));
 
     frame_ = new ui::SkinFrame(this);
     client_->raise();

@@ -22,7 +22,7 @@ QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data()
 // A digits-only field of at most `digits` digits.
 QLineEdit* digitsField(QWidget* parent, int digits, const QString& accessibleName) {
     auto* field = new QLineEdit(parent);
-    field->setFont(ui::editFont());
+    field->setFont(ui::textFont());
     field->setMaxLength(digits);
     field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
     field->setAccessibleName(accessibleName);
@@ -55,7 +55,7 @@ StringsTab::StringsTab(QWidget* parent) : DetailsTab(parent) {
     battery_->setPlaceholderText(QStringLiteral("yok"));
 
     plan_ = new QLabel(this);
-    plan_->setFont(ui::editFont());
+    plan_->setFont(ui::textFont());
     plan_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     plan_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for the longest plan (its line, two groups, the totals, the

@@ -1,5 +1,6 @@
 #include "core/advice.h"
 #include "core/mode.h"
+#include "tests/fields.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +8,6 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -17,20 +17,8 @@ using core::CalculatorFields;
 constexpr auto kNone = std::nullopt;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// The inputs of one mode.
-CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    std::tie(f.LEDI, f.LEDU, f.LEDs, f.Gerilim) = std::tie(mA, ledVolts, count, supply);
-    return f;
-}
-
-CalculatorFields ledType(std::string type, std::string count, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox2 = true;
-    std::tie(f.LEdtip, f.Ledss, f.gerilim2) = std::tie(type, count, supply);
-    return f;
-}
+using testfields::knownValues;
+using testfields::ledType;
 
 // Every value of both series, in every decade from 1 Ω to 1 MΩ, as the
 // standard lists them, then 10 MΩ: each is found as itself, and the next
@@ -160,6 +148,45 @@ TEST(Advice, WrittenByTheCalculationTick) {
 
 // Whatever leaves no resistor to buy leaves no advice, also where an
 // earlier tick wrote one.
+// The advice starts from the resistance the inputs give, not from the
+// whole ohms shown: where the rounding up adds an ohm, a series value equal
+// to the resistance is still the one to buy, and it gives the current asked
+// for. One row a decade lies exactly on a series value in decimal.
+TEST(Advice, StartsFromTheResistanceNotTheWholeOhms) {
+    const struct {
+        CalculatorFields f;
+        const char* ohms;  // OEdit, rounded up as ever
+        const char* e24;   // how each line begins
+        const char* e12;
+    } rows[] = {
+        {knownValues("20", "3,2", "3", "12"), "121", "E24 (±%5): 120 Ω → 20 mA, 0,048 W — ⅛ W",
+         "E12 (±%10): 120 Ω → 20 mA, 0,048 W — ⅛ W"},
+        {knownValues("20", "2", "3", "12"), "300", "E24 (±%5): 300 Ω → 20 mA", "E12 (±%10): 330 Ω → 18,2 mA"},
+        {knownValues("20", "3,3", "1", "5"), "86", "E24 (±%5): 91 Ω → ", "E12 (±%10): 100 Ω → "},
+        {knownValues("20", "3,2", "1", "3,224"), "2", "E24 (±%5): 1,2 Ω → 20 mA", "E12 (±%10): 1,2 Ω → 20 mA"},
+        {knownValues("20", "3,2", "1", "3,44"), "12", "E24 (±%5): 12 Ω → 20 mA", "E12 (±%10): 12 Ω → 20 mA"},
+        {knownValues("20", "3,2", "1", "5,6"), "120", "E24 (±%5): 120 Ω → 20 mA", "E12 (±%10): 120 Ω → 20 mA"},
+        {knownValues("20", "3,2", "1", "27,2"), "1200", "E24 (±%5): 1,2 kΩ → 20 mA", "E12 (±%10): 1,2 kΩ → 20 mA"},
+        {knownValues("20", "3,2", "1", "243,2"), "12000", "E24 (±%5): 12 kΩ → 20 mA", "E12 (±%10): 12 kΩ → 20 mA"},
+        {knownValues("20", "3,2", "1", "2403,2"), "120000", "E24 (±%5): 120 kΩ → 20 mA", "E12 (±%10): 120 kΩ → 20 mA"},
+        {knownValues("20", "3,2", "1", "24003,2"), "1200000", "E24 (±%5): 1,2 MΩ → 20 mA",
+         "E12 (±%10): 1,2 MΩ → 20 mA"},
+        {ledType("Standart Beyaz 5mm", "3", "13,2"), "120", "E24 (±%5): 120 Ω → 30 mA", "E12 (±%10): 120 Ω → 30 mA"},
+    };
+    for (const auto& r : rows) {
+        CalculatorFields f = r.f;
+        ASSERT_TRUE(core::calculationTick(f));
+        const std::string inputs = f.bsSkinCheckRadioBox1
+                                       ? f.LEDI + " mA, " + f.LEDU + " V × " + f.LEDs + ", " + f.Gerilim
+                                       : f.LEdtip + " × " + f.Ledss + ", " + f.gerilim2;
+        EXPECT_EQ(f.OEdit, r.ohms) << inputs;
+        const auto newline = f.advice.find('\n');
+        ASSERT_NE(newline, std::string::npos) << inputs;
+        EXPECT_EQ(f.advice.substr(0, std::string(r.e24).size()), r.e24) << inputs << ": " << f.advice;
+        EXPECT_EQ(f.advice.substr(newline + 1, std::string(r.e12).size()), r.e12) << inputs << ": " << f.advice;
+    }
+}
+
 TEST(Advice, NoneWithoutAResistorToBuy) {
     const struct {
         const char* what;

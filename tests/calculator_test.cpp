@@ -1,10 +1,12 @@
 #include "core/calculator.h"
+#include "tests/fields.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <array>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,24 +20,8 @@ constexpr const char* kTolerance = "J = ± % 5  Tolerans";
 
 std::string maximumText(const std::string& n) { return "Maksimum " + n + " Adet Led Seri Bağlanabilir.."; }
 
-CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    f.LEDI = std::move(mA);
-    f.LEDU = std::move(ledVolts);
-    f.LEDs = std::move(count);
-    f.Gerilim = std::move(supply);
-    return f;
-}
-
-CalculatorFields ledType(std::string type, std::string count, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox2 = true;
-    f.LEdtip = std::move(type);
-    f.Ledss = std::move(count);
-    f.gerilim2 = std::move(supply);
-    return f;
-}
+using testfields::knownValues;
+using testfields::ledType;
 
 // The nine result fields.
 constexpr std::array<std::string CalculatorFields::*, 9> kResults = {
@@ -276,6 +262,55 @@ TEST(CheckTick, LowersOnlyACountAboveTheMaximum) {
         EXPECT_TRUE(f.Timer1Enabled);
         EXPECT_EQ(f.uyari, maximumText("6"));
     }
+}
+
+// The window records the count the user entered; the check tick shows the
+// lower of it and the maximum at every tick, so a count lowered while the
+// supply was half typed comes back when the supply is complete. Each row is
+// a sequence of steps: the supply as it stands, the count the user enters
+// at that step (if any), and the count shown after the tick.
+TEST(CheckTick, TheEnteredCountComesBackWhenTheMaximumRises) {
+    struct Step {
+        const char* supply;
+        const char* entered;  // nullptr: the user leaves the count alone
+        const char* shown;
+    };
+    const struct {
+        const char* name;
+        bool ledType;
+        std::vector<Step> steps;
+    } rows[] = {
+        {"10 LEDs, supply typed digit by digit", false, {{"", "10", "10"}, {"2", nullptr, "1"}, {"24", nullptr, "10"}}},
+        {"10 LEDs, then 12 V, then 24 V", false, {{"12", "10", "6"}, {"24", nullptr, "10"}}},
+        {"4 typed after a lowering", false, {{"12", "10", "6"}, {"12", "4", "4"}, {"24", nullptr, "4"}}},
+        {"supply edited with Backspace", false, {{"24", "10", "10"}, {"2", nullptr, "1"}, {"24", nullptr, "10"}}},
+        {"as typed when it fits", false, {{"2", "06", "1"}, {"24", nullptr, "06"}}},
+        {"no resistor needed keeps the count",
+         false,
+         {{"24", "10", "10"}, {"1", nullptr, "10"}, {"24", nullptr, "10"}}},
+        {"LED type, Ledss above gerilim2", true, {{"", "10", "10"}, {"2", nullptr, "1"}, {"24", nullptr, "10"}}},
+    };
+    for (const auto& r : rows) {
+        CalculatorFields f = r.ledType ? ledType("Standart Kırmızı 5mm", "", "") : knownValues("20", "2", "", "");
+        std::string& count = r.ledType ? f.Ledss : f.LEDs;
+        std::string& entered = r.ledType ? f.LedssEntered : f.LEDsEntered;
+        std::string& supply = r.ledType ? f.gerilim2 : f.Gerilim;
+        for (const Step& step : r.steps) {
+            supply = step.supply;
+            if (step.entered) count = entered = step.entered;
+            const std::string record = entered;
+            ASSERT_TRUE(core::checkTick(f)) << r.name;
+            EXPECT_EQ(count, step.shown) << r.name << ", supply " << step.supply;
+            EXPECT_EQ(entered, record) << r.name << ": the tick never writes the record";
+        }
+    }
+    // Without a record (a tick as before it existed) a lowered count stays.
+    CalculatorFields f = knownValues("20", "2", "10", "2");
+    ASSERT_TRUE(core::checkTick(f));
+    EXPECT_EQ(f.LEDs, "1");
+    f.Gerilim = "24";
+    ASSERT_TRUE(core::checkTick(f));
+    EXPECT_EQ(f.LEDs, "1");
 }
 
 TEST(CheckTick, NoResistorNeededSwitchesTheCalculationOff) {

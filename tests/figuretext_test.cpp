@@ -39,4 +39,35 @@ TEST(FigureText, OhmsAndRatings) {
     EXPECT_EQ(core::ratingText(2), "2 W");
 }
 
+// Beside other figures in a column a figure keeps its zeros: 20,0 mA
+// between 15,2 and 25,3 mA.
+TEST(FigureText, KeptZerosFillTheDigits) {
+    const struct {
+        double value;
+        int digits;
+        const char* text;
+    } rows[] = {
+        {20, 3, "20,0"},     {15.238, 3, "15,2"}, {0.0412, 3, "0,0412"},
+        {0.05, 3, "0,0500"}, {1000, 3, "1.000"},  {9.996, 3, "10,0"},
+    };
+    for (const auto& r : rows)
+        EXPECT_EQ(core::significantText(r.value, r.digits, core::TrailingZeros::Kept), r.text) << r.value;
+}
+
+// A percentage keeps two digits below 10 and is whole from 10 on, however
+// large.
+TEST(FigureText, PercentSignFirstWholeFromTen) {
+    const std::pair<double, const char*> rows[] = {
+        {21.05, "%21"}, {5.26, "%5,3"},  {0.5, "%0,5"},      {9.96, "%10"},
+        {99.6, "%100"}, {123.4, "%123"}, {1234.6, "%1.235"}, {0, "%0"},
+    };
+    for (const auto& [percent, text] : rows) EXPECT_EQ(core::percentText(percent), text) << percent;
+}
+
+TEST(FigureText, NeededRatingOrWhereFiveWattsFallShort) {
+    EXPECT_EQ(core::neededRatingText(0.125), "⅛ W");
+    EXPECT_EQ(core::neededRatingText(2), "2 W");
+    EXPECT_EQ(core::neededRatingText(std::nullopt), "5 W yetmez");
+}
+
 }  // namespace

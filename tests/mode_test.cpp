@@ -1,4 +1,5 @@
 #include "core/mode.h"
+#include "tests/fields.h"
 
 #include "core/numbertext.h"
 
@@ -6,15 +7,7 @@
 
 namespace {
 
-core::CalculatorFields knownValues(std::string current, std::string voltage, std::string count, std::string supply) {
-    core::CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    f.LEDI = std::move(current);
-    f.LEDU = std::move(voltage);
-    f.LEDs = std::move(count);
-    f.Gerilim = std::move(supply);
-    return f;
-}
+using testfields::knownValues;
 
 TEST(ModeTest, BoxOneWinsAndNeitherIsNone) {
     core::CalculatorFields f;

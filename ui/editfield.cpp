@@ -7,17 +7,19 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDropEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QToolTip>
 
 namespace ui {
 
 EditField::EditField(const QString& objectName, QWidget* parent, const QRect& designRect) : QLineEdit(parent) {
     setObjectName(objectName);
-    setFont(editFont());
+    setFont(textFont());
     setFrame(false);
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     setTextMargins(2, 0, 2, 0);
@@ -52,9 +54,21 @@ void EditField::filterTypedCharacter(QChar& key) const {
 
 void EditField::setDescription(const QString& text) {
     if (toolTip() == text) return;
+    const bool open = QToolTip::isVisible() && QToolTip::text() == toolTip();
     setToolTip(text);
     setAccessibleDescription(text);
+    // A tool tip open on the field shows the new text where it stands, or
+    // closes when the text is gone: OEdit's stale advice could name a
+    // resistor that burns.
+    if (open) QToolTip::showText(toolTipAt_, text, this);
     emit descriptionChanged(text);
+}
+
+// Where the tool tip was last asked for (the pointer at rest), so that an
+// open one is shown again in the same place when the description changes.
+bool EditField::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) toolTipAt_ = static_cast<QHelpEvent*>(event)->globalPos();
+    return QLineEdit::event(event);
 }
 
 namespace {

@@ -53,6 +53,7 @@ signals:
     void descriptionChanged(const QString& text);
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
@@ -66,6 +67,7 @@ private:
     void pasteCleaned(QClipboard::Mode mode);
 
     KeyPressFilter keyPress_;
+    QPoint toolTipAt_;  // where the tool tip was last asked for
 };
 
 }  // namespace ui

@@ -2,20 +2,37 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QResource>
 
 namespace ui {
 
+// The faces are uncompressed resources: Qt reads them in place, from the
+// program file's own mapping, and no copy of either is made.
 bool registerFonts() {
     static const bool registered = [] {
         bool all = true;
-        for (const char* file : {":/fonts/LiberationSans-Regular.ttf", ":/fonts/LiberationSans-Bold.ttf"})
-            all = QFontDatabase::addApplicationFont(QString::fromLatin1(file)) >= 0 && all;
+        for (const char* file : {":/fonts/LedcalcSans-Regular.ttf", ":/fonts/LedcalcSans-Bold.ttf"}) {
+            const QResource face(QString::fromLatin1(file));
+            const bool inPlace = face.isValid() && face.compressionAlgorithm() == QResource::NoCompression;
+            const QByteArray data =
+                inPlace ? QByteArray::fromRawData(reinterpret_cast<const char*>(face.data()), qsizetype(face.size()))
+                        : face.uncompressedData();
+            all = QFontDatabase::addApplicationFontFromData(data) >= 0 && all;
+        }
         return all;
     }();
     return registered;
 }
 
 namespace {
+
+// The hinting is the program's own as well: full hinting, which a font
+// setup without rules gives, widens the regular 12 px glyphs until "Ledin
+// Değerlerini Bilmiyorum" no longer fits its radio box. Vertical hinting
+// (Debian's default) keeps the advances of the design and still puts the
+// 11 px labels' stems on whole pixels. On a high-DPI screen Qt hints no
+// font at all whatever the setup; that stays.
 QFont sansFont(int pixelSize, bool bold) {
     registerFonts();
     QFont font(QString::fromLatin1(kSansFamily));
@@ -23,27 +40,33 @@ QFont sansFont(int pixelSize, bool bold) {
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     font.setKerning(false);
+    if (qApp->devicePixelRatio() <= 1.0) font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
+
+// The largest pixel size whose line height (ascent + descent) stays within
+// `cellHeight` pixels: a Windows font of "cell height N".
+int pixelSizeForCellHeight(int cellHeight, bool bold) {
+    for (int size = cellHeight; size > 1; --size) {
+        const QFontMetrics metrics(sansFont(size, bold));
+        if (metrics.ascent() + metrics.descent() <= cellHeight) return size;
+    }
+    return 1;
+}
+
 }  // namespace
 
-QFont fontForCellHeight(const QString& family, int cellHeight, bool bold) {
-    registerFonts();
-    QFont font(family);
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(bold);
-    font.setKerning(false);
-    for (int size = cellHeight; size > 1; --size) {
-        font.setPixelSize(size);
-        const QFontMetrics metrics(font);
-        if (metrics.ascent() + metrics.descent() <= cellHeight) return font;
-    }
-    return font;
+// The sizes are worked out once: the same for every field and skinned control.
+QFont labelFont() { return sansFont(11, true); }
+
+QFont textFont() {
+    static const int size = pixelSizeForCellHeight(14, false);
+    return sansFont(size, false);
 }
 
-QFont labelFont() { return sansFont(11, true); }
-QFont editFont() { return fontForCellHeight(QString::fromLatin1(kSansFamily), 14, false); }
-QFont skinFont() { return fontForCellHeight(QString::fromLatin1(kSansFamily), 14, false); }
-QFont captionFont() { return fontForCellHeight(QString::fromLatin1(kSansFamily), 16, true); }
+QFont captionFont() {
+    static const int size = pixelSizeForCellHeight(16, true);
+    return sansFont(size, true);
+}
 
 }  // namespace ui

@@ -1,6 +1,7 @@
 #include "ui/skincombobox.h"
 
 #include "ui/fonts.h"
+#include "ui/screenplace.h"
 #include "ui/skindata.h"
 
 #include <QAbstractItemView>
@@ -29,7 +30,7 @@ public:
 SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRect& designRect) : QComboBox(parent) {
     setObjectName(objectName);
     setEditable(false);
-    setFont(skinFont());
+    setFont(textFont());
     setFocusPolicy(Qt::StrongFocus);
     setMaxVisibleItems(8);
     setInsertPolicy(QComboBox::NoInsert);
@@ -40,7 +41,7 @@ SkinComboBox::SkinComboBox(const QString& objectName, QWidget* parent, const QRe
 
     // The list: skin's list font, the focused item in white on dark.
     QAbstractItemView* list = view();
-    list->setFont(skinFont());
+    list->setFont(textFont());
     QPalette p = list->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive}) {
         p.setColor(group, QPalette::Base, skin::kWindow);
@@ -83,6 +84,16 @@ void SkinComboBox::typeAhead(const QString& text) {
             return;
         }
     }
+}
+
+// QComboBox places the list from the toolkit's record of where the window
+// is; where the window system has the window elsewhere, the list follows the
+// window system.
+void SkinComboBox::showPopup() {
+    QComboBox::showPopup();
+    const QPoint shift = globalPoint(this, QPoint()) - mapToGlobal(QPoint());
+    QWidget* list = view()->window();
+    if (!shift.isNull() && list != window()) list->move(list->pos() + shift);
 }
 
 void SkinComboBox::keyPressEvent(QKeyEvent* event) {

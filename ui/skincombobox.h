@@ -20,6 +20,9 @@ public:
     // The prefix typed so far (empty once 500 ms have passed).
     QString typeAheadPrefix() const;
 
+    // Drops the list down right below the box, where the box is on screen.
+    void showPopup() override;
+
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void paintEvent(QPaintEvent* event) override;

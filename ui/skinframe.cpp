@@ -2,6 +2,7 @@
 
 #include "ui/compositing.h"
 #include "ui/fonts.h"
+#include "ui/screenplace.h"
 #include "ui/skindata.h"
 
 #include <QEvent>
@@ -164,7 +165,7 @@ SkinFrame::SkinFrame(QWidget* window)
     connect(close, &QAction::triggered, window_, &QWidget::close);
 
     connect(menuButton_, &QAbstractButton::clicked, this,
-            [this] { showSystemMenu(menuButton_->mapToGlobal(QPoint(0, menuButton_->height()))); });
+            [this] { showSystemMenu(globalPoint(menuButton_, QPoint(0, menuButton_->height()))); });
     connect(minButton_, &QAbstractButton::clicked, window_, &QWidget::showMinimized);
     connect(closeButton_, &QAbstractButton::clicked, window_, &QWidget::close);
 
@@ -172,7 +173,7 @@ SkinFrame::SkinFrame(QWidget* window)
     auto* altF4 = new QShortcut(QKeySequence(QStringLiteral("Alt+F4")), window_);
     connect(altF4, &QShortcut::activated, window_, &QWidget::close);
     auto* altSpace = new QShortcut(QKeySequence(QStringLiteral("Alt+Space")), window_);
-    connect(altSpace, &QShortcut::activated, this, [this] { showSystemMenu(mapToGlobal(QPoint(kLeft, kTop))); });
+    connect(altSpace, &QShortcut::activated, this, [this] { showSystemMenu(globalPoint(this, QPoint(kLeft, kTop))); });
 
     window_->installEventFilter(this);
     layoutFrame();

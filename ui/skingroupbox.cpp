@@ -11,7 +11,7 @@ namespace ui {
 SkinGroupBox::SkinGroupBox(const QString& objectName, QWidget* parent, const QRect& designRect, const QString& caption)
     : QGroupBox(caption, parent) {
     setObjectName(objectName);
-    setFont(skinFont());
+    setFont(textFont());
     setFocusPolicy(Qt::NoFocus);
     setFlat(true);
     setGeometry(designRect);

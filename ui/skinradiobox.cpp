@@ -60,7 +60,7 @@ SkinRadioBox::SkinRadioBox(const QString& objectName, QWidget* parent, const QRe
     // order. The group rule is check()'s.
     setAutoExclusive(false);
     installAccessibleFactory();
-    setFont(skinFont());
+    setFont(textFont());
     setFocusPolicy(Qt::StrongFocus);
     setGeometry(designRect);
 }

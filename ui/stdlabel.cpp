@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 
+#include <QAccessible>
 #include <QPainter>
 
 namespace ui {
@@ -24,8 +25,13 @@ StdLabel::StdLabel(const QString& objectName, QWidget* parent, const QRect& desi
 
 void StdLabel::setTextIfChanged(const QString& newText) {
     if (text() == newText) return;
+    const QString oldText = text();
     setText(newText);
     if (autoSize_) adjustSize();
+    // A screen reader hears the new text where it listens for text changes
+    // (the warning line changes while the focus stays in a field).
+    QAccessibleTextUpdateEvent changed(this, 0, oldText, newText);
+    QAccessible::updateAccessibility(&changed);
     emit textChanged(newText);
 }
 

@@ -3,7 +3,13 @@
 the X display.
 
 (a) start-up: time from process start to the first paint flushed, and the
-    peak RSS, of the calculator and of the bare window with as many widgets;
+    peak RSS, of the calculator and of the bare window with as many widgets,
+    started alternately in pairs (ledcalc then bare, bare then ledcalc, ...):
+    the ratio of each pair is taken, and the median of the ratios is given
+    with their spread, since both programs of a pair meet nearly the same
+    load of the machine. Pairs of the bare window against itself show what
+    the method can resolve (1.00 with a small spread). The phases of
+    start-up, as the probe stamps them, are given as a table of medians;
 (b) idle: with filled inputs (typed with xdotool, the caret left blinking
     in the last field), the main thread's wake-ups a second over 10 s (its
     voluntary and involuntary context switches) and the CPU time of all
@@ -54,6 +60,7 @@ class Program:
         self.lines = queue.Queue()
         self.edits, self.texts = {}, {}
         self.keys, self.warnings = [], []  # (ns) and (ns, text), as the probe saw them
+        self.phases = {}  # start-up phase -> ns
         threading.Thread(target=self._read, daemon=True).start()
         self.build = build
 
@@ -70,6 +77,9 @@ class Program:
         elif len(parts) >= 2 and parts[0] == "probe" and parts[1] == "text":
             name, _, text = (parts[2] if len(parts) == 3 else "").partition(" ")
             self.texts[name] = text
+        elif len(parts) == 3 and parts[0] == "probe" and parts[1] == "phase":
+            name, at = parts[2].split()
+            self.phases.setdefault(name, int(at))
         elif len(parts) == 3 and parts[0] == "probe" and parts[1] == "key-ns":
             self.keys.append(int(parts[2]))
         elif len(parts) == 3 and parts[0] == "probe" and parts[1] == "warning-ns":
@@ -83,10 +93,12 @@ class Program:
             line = self.lines.get(timeout=max(0.1, deadline - time.monotonic()))
             if line is None:
                 raise RuntimeError("program ended before its first paint")
+            self._take(line)
             if line.startswith("probe first-paint-ns "):
                 parts = line.split()
                 painted = (int(parts[2]) - self.started) / 1e9
                 widgets = int(parts[4])
+                self.startup_cpu = int(parts[6]) / 1e9 if len(parts) > 6 else None
                 # The edit geometry lines follow at once.
                 time.sleep(0.2)
                 self.drain()
@@ -144,11 +156,76 @@ def xdotool(*args):
     subprocess.check_call(["xdotool", *args])
 
 
+PHASES = ["qt-init", "fonts", "window", "components", "icon", "title", "show", "paint"]
+
+
 def startup(build, argv):
+    """Start to first paint (s), peak RSS (MiB), widgets, the phases (ms
+    from process start) and the CPU time up to the first paint (ms, None
+    from a probe that does not report it)."""
     program = Program(build, argv)
     painted, widgets = program.wait_first_paint()
     time.sleep(0.5)
-    return painted, program.close(), widgets
+    rss = program.close()
+    phases = {name: (at - program.started) / 1e6 for name, at in program.phases.items()}
+    phases["first paint flushed"] = painted * 1000
+    cpu = program.startup_cpu * 1000 if program.startup_cpu is not None else None
+    return painted, rss, widgets, phases, cpu
+
+
+def quartiles(values):
+    q = statistics.quantiles(values, n=4, method="inclusive")
+    return q[0], statistics.median(values), q[2]
+
+
+def paired(label, unit, pairs, names):
+    """pairs: [(a, b)]; prints both medians and the median ratio a / b with
+    its interquartile range and extremes."""
+    a = [x for x, _ in pairs]
+    b = [y for _, y in pairs]
+    ratios = [x / y for x, y in pairs]
+    low, mid, high = quartiles(ratios)
+    print(f"{label:<28} {names[0]} {statistics.median(a):8.2f} {unit:<4} {names[1]} {statistics.median(b):8.2f} "
+          f"{unit:<4} ratio {mid:5.3f} (quartiles {low:5.3f}-{high:5.3f}, extremes {min(ratios):5.3f}-"
+          f"{max(ratios):5.3f}, {len(pairs)} pairs)")
+
+
+def startup_pairs(first, second, count):
+    """Alternating pairs of start-ups; returns the pairs of each figure and
+    the phase stamps of both programs."""
+    starts, rss, cpus, phases, widgets = [], [], [], ([], []), {}
+    for n in range(count):
+        order = [(0, first), (1, second)] if n % 2 == 0 else [(1, second), (0, first)]
+        result = [None, None]
+        for index, (where, argv) in order:
+            painted, peak, count_, stamps, cpu = startup(where, argv)
+            result[index] = (painted * 1000, peak, cpu)
+            phases[index].append(stamps)
+            widgets[index] = count_
+        starts.append((result[0][0], result[1][0]))
+        rss.append((result[0][1], result[1][1]))
+        if result[0][2] is not None and result[1][2] is not None:
+            cpus.append((result[0][2], result[1][2]))
+    return starts, rss, cpus, phases, widgets
+
+
+def phase_table(columns):
+    """columns: [(name, [phases of each run])]: the median time from process
+    start to each phase, and the phase's own share (from the one before)."""
+    header = f"{'phase (ms from start)':<22}" + "".join(f"{name:>22}" for name, _ in columns)
+    print(header)
+    previous = {name: 0.0 for name, _ in columns}
+    for phase in PHASES + ["first paint flushed"]:
+        cells = []
+        for name, runs in columns:
+            values = [run[phase] for run in runs if phase in run]
+            if not values:
+                cells.append(f"{'-':>22}")
+                continue
+            at = statistics.median(values)
+            cells.append(f"{at:9.1f} (+{at - previous[name]:6.1f}) ")
+            previous[name] = at
+        print(f"{phase:<22}" + "".join(f"{cell:>22}" for cell in cells))
 
 
 def type_inputs(program, inputs):
@@ -226,23 +303,31 @@ def main():
     build = sys.argv[1]
     CLOSER = os.path.join(build, "wm_close")
     earlier = sys.argv[2] if len(sys.argv) > 2 else None
-    runs = int(os.environ.get("BENCH_RUNS", "9"))
+    pairs = int(os.environ.get("BENCH_PAIRS", "30"))
     cpu_runs = int(os.environ.get("BENCH_CPU_RUNS", "5"))
     seconds = float(os.environ.get("BENCH_CPU_SECONDS", "20"))
 
-    start = {"ledcalc": [], "bare": []}
-    rss = {"ledcalc": [], "bare": []}
-    widgets = {}
-    for run in range(runs):
-        order = [("ledcalc", ["ledcalc_probed"]), ("bare", ["bare_window"])]
-        for name, argv in (order if run % 2 == 0 else order[::-1]):
-            painted, peak, count = startup(build, argv)
-            start[name].append(painted * 1000)
-            rss[name].append(peak)
-            widgets[name] = count
-    print(f"widgets: ledcalc {widgets['ledcalc']}, bare {widgets['bare']}")
-    pair("start to first paint", "ms", start["ledcalc"], start["bare"])
-    pair("peak RSS", "MiB", rss["ledcalc"], rss["bare"])
+    ledcalc, bare = (build, ["ledcalc_probed"]), (build, ["bare_window"])
+    starts, rss, cpus, phases, widgets = startup_pairs(ledcalc, bare, pairs)
+    print(f"widgets: ledcalc {widgets[0]}, bare {widgets[1]}")
+    paired("start to first paint", "ms", starts, ("ledcalc", "bare"))
+    paired("CPU to first paint", "ms", cpus, ("ledcalc", "bare"))
+    paired("peak RSS", "MiB", rss, ("ledcalc", "bare"))
+    columns = [("ledcalc", phases[0]), ("bare", phases[1])]
+    if earlier:
+        starts, rss, cpus, earlier_phases, _ = startup_pairs((earlier, ["ledcalc_probed"]), bare, pairs)
+        paired("earlier: start", "ms", starts, ("earlier", "bare"))
+        if cpus:
+            paired("earlier: CPU to first paint", "ms", cpus, ("earlier", "bare"))
+        paired("earlier: peak RSS", "MiB", rss, ("earlier", "bare"))
+        columns.insert(1, ("earlier", earlier_phases[0]))
+    starts, rss, cpus, _, _ = startup_pairs(bare, bare, pairs)
+    paired("bare against bare: start", "ms", starts, ("bare", "bare"))
+    paired("bare against bare: CPU", "ms", cpus, ("bare", "bare"))
+    paired("bare against bare: RSS", "MiB", rss, ("bare", "bare"))
+    phase_table(columns)
+    if cpu_runs == 0:
+        return
 
     sessions = [("ledcalc", build, ["ledcalc_probed"], INPUTS, True),
                 ("bare", build, ["bare_window"], BARE_INPUTS, False)]

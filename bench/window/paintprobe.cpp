@@ -2,7 +2,7 @@
 // the bare baseline alike). Inert unless LEDCALC_PROBE is set; then, once the
 // first widget paint of the program has been handed to the display server,
 // it prints to stderr
-//   probe first-paint-ns <CLOCK_MONOTONIC ns> widgets <count>
+//   probe first-paint-ns <CLOCK_MONOTONIC ns> widgets <count> cpu-ns <CPU ns of the process>
 //   probe edit <objectName> <x> <y> <width> <height>   (each line edit, global)
 // and, when a window is closed, the text of each named line edit:
 //   probe text <objectName> <text>
@@ -15,12 +15,31 @@
 // Each timestamp is taken in a zero-timer posted from the paint event,
 // which runs only after that repaint has been flushed; key presses are
 // stamped on arrival.
+//
+// Up to the first paint it also stamps the phases of start-up, as far as
+// they can be seen from outside the program's code (the first of each):
+//   probe phase <name> <CLOCK_MONOTONIC ns>
+//   qt-init    QCoreApplication has been set up (its start-up routines run)
+//   fonts      the application's fonts were registered (fontDatabaseChanged)
+//   window     a top-level widget got its first child: building the window
+//   components a top-level widget got a child that is no widget (the
+//              calculator's first timer; the bare window has none)
+//   icon       a top-level widget got its icon
+//   title      a top-level widget got its title
+//   show       a top-level widget is shown
+//   paint      the first paint event
+// (the calculator makes its controls, then its timers and skin components,
+// sets its icon, then its title in FormCreate; the bare window its title
+// first, then its controls).
 #include <QApplication>
+#include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QSet>
 #include <QTimer>
 #include <QWidget>
 
@@ -35,10 +54,26 @@ long long monotonicNanoseconds() {
     return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
+void stamp(const char* phase) {
+    static QSet<QByteArray> seen;
+    if (seen.contains(phase)) return;
+    seen.insert(phase);
+    std::fprintf(stderr, "probe phase %s %lld\n", phase, monotonicNanoseconds());
+}
+
+// CPU time of the whole process so far, all threads: unlike the time on
+// the clock it hardly depends on what else the machine is doing.
+long long processCpuNanoseconds() {
+    timespec used{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
+    return static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec;
+}
+
 void report() {
     const long long at = monotonicNanoseconds();
-    std::fprintf(stderr, "probe first-paint-ns %lld widgets %lld\n", at,
-                 static_cast<long long>(QApplication::allWidgets().size()));
+    const long long cpu = processCpuNanoseconds();
+    std::fprintf(stderr, "probe first-paint-ns %lld widgets %lld cpu-ns %lld\n", at,
+                 static_cast<long long>(QApplication::allWidgets().size()), cpu);
     QMap<QString, int> kinds;
     for (QWidget* widget : QApplication::allWidgets()) ++kinds[QString::fromLatin1(widget->metaObject()->className())];
     QString line;
@@ -110,7 +145,28 @@ class FirstPaint : public QObject {
 public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool topLevel = watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow();
+        switch (event->type()) {
+            case QEvent::ChildAdded:
+                if (topLevel) stamp("window");
+                // A widget's ChildAdded comes once the widget part is set up;
+                // any other object's from its QObject constructor.
+                if (topLevel && !static_cast<QChildEvent*>(event)->child()->isWidgetType()) stamp("components");
+                break;
+            case QEvent::WindowIconChange:
+                if (topLevel) stamp("icon");
+                break;
+            case QEvent::WindowTitleChange:
+                if (topLevel) stamp("title");
+                break;
+            case QEvent::Show:
+                if (topLevel) stamp("show");
+                break;
+            default:
+                break;
+        }
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            stamp("paint");
             qApp->removeEventFilter(this);
             QTimer::singleShot(0, qApp, [] {
                 report();
@@ -126,7 +182,10 @@ public:
 
 void installProbe() {
     if (!qEnvironmentVariableIsSet("LEDCALC_PROBE")) return;
+    stamp("qt-init");
     qApp->installEventFilter(new FirstPaint(qApp));
+    if (auto* app = qobject_cast<QGuiApplication*>(qApp))
+        QObject::connect(app, &QGuiApplication::fontDatabaseChanged, app, [] { stamp("fonts"); });
 }
 
 }  // namespace

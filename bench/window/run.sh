@@ -7,7 +7,8 @@
 # <earlier-builddir>, optional, holds ledcalc_probed of an earlier version
 # built with this benchmark's probe (bench/window/ copied into its sources);
 # its idle figures and key latency are then measured in the same rounds.
-# BENCH_RUNS (start-up runs, 9), BENCH_CPU_RUNS (idle rounds, 5) and
+# BENCH_PAIRS (pairs of start-ups, 30), BENCH_CPU_RUNS (idle rounds, 5;
+# 0: start-up only) and
 # BENCH_CPU_SECONDS (20) change the counts.
 set -eu
 build=$(cd "${1:?usage: bench/window/run.sh <builddir> [<earlier-builddir>]}" && pwd)

@@ -17,7 +17,7 @@ set(sizes 16 24 32 48 64 128 256)
 set(expected
   share/applications/ledcalc.desktop
   share/metainfo/org.ledcalc.ledcalc.metainfo.xml
-  share/doc/ledcalc/LiberationSans-LICENSE.txt
+  share/doc/ledcalc/LedcalcSans-LICENSE.txt
   share/doc/ledcalc/copyright
   share/doc/ledcalc/changelog.gz
   share/man/man1/ledcalc.1.gz

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QHelpEvent>
 #include <QTimer>
 #include <QToolTip>
 
@@ -63,6 +64,7 @@ private Q_SLOTS:
     void hoverShowsTheAdvice();
     void emptyWithAnEmptyResult_data();
     void emptyWithAnEmptyResult();
+    void openToolTipFollowsTheAdvice();
 };
 
 // 20 mA, 2 V, 12 V, 3 LEDs: 300 Ω. Afterwards, ticks that leave OEdit's
@@ -186,6 +188,40 @@ void WindowAdviceTest::emptyWithAnEmptyResult() {
     QCOMPARE(window->OEdit->toolTip(), QString());
     QCOMPARE(description(), QString());
     QVERIFY2(stale.isEmpty(), qPrintable(stale.value(0)));
+}
+
+// The pointer comes to rest on OEdit right after the supply was typed,
+// before the calculation tick: the tool tip opens with the advice of the
+// old result. When the tick brings the new advice, the open tool tip shows
+// it (12 V -> 125 V: 5950 Ω, a 5 W resistor, not the ¼ W one of 300 Ω), and
+// when the new result has no advice the tool tip closes.
+void WindowAdviceTest::openToolTipFollowsTheAdvice() {
+    typeTypicalUse();
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), kTypicalAdvice, 200);
+    const auto restOnOhms = [this] {
+        const QPoint at = window->OEdit->rect().center();
+        QHelpEvent hover(QEvent::ToolTip, at, window->OEdit->mapToGlobal(at));
+        QApplication::sendEvent(window->OEdit, &hover);
+    };
+
+    retype(window->Gerilim, QStringLiteral("125"));
+    restOnOhms();
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 500);
+    QCOMPARE(QToolTip::text(), kTypicalAdvice);
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("5950"), 1000);
+    const QString advice = window->OEdit->toolTip();
+    QVERIFY2(advice.startsWith(QStringLiteral("E24 (±%5): 6,2 kΩ → ")), qPrintable(advice));
+    QVERIFY2(advice.contains(QStringLiteral("5 W direnç")), qPrintable(advice));
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), advice);
+
+    // 6 V across three 2 V LEDs needs no resistance: no advice, no tool tip.
+    retype(window->Gerilim, QStringLiteral("6"));
+    restOnOhms();
+    QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 500);
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("0"), 1000);
+    QCOMPARE(window->OEdit->toolTip(), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!QToolTip::isVisible(), 1000);
 }
 
 QTEST_MAIN(WindowAdviceTest)

@@ -64,6 +64,7 @@ private Q_SLOTS:
     void failingTickShowsNoMessage();
     void warningLineReadByScreenReaders();
     void ledTypeMode();
+    void enteredCountComesBack();
     void ticksSeeWhatTheControlsShow();
     void checkTimerRestsWhenIdle();
     void typedDigitShowsAtOnce();
@@ -365,6 +366,41 @@ void WindowCycleTest::checkTimerWakesOnChange() {
     } else if (change != ModeSwitchOnEmptyFields) {
         QVERIFY(window->uyari->text() != before);
     }
+}
+
+// A count typed before the supply: while the supply is half typed the
+// maximum is lower and the count is lowered to it; once the supply is
+// complete the count the user typed is back, and so is its result.
+void WindowCycleTest::enteredCountComesBack() {
+    typeText(window->LEDs, QStringLiteral("10"));
+    typeText(window->LEDI, QStringLiteral("20"));
+    typeText(window->LEDU, QStringLiteral("2"));
+    typeText(window->Gerilim, QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->LEDs->text(), QStringLiteral("1"), 200);
+    typeText(window->Gerilim, QStringLiteral("4"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->uyari->text(), QStringLiteral("Maksimum 12 Adet Led Seri Bağlanabilir.."), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(window->LEDs->text(), QStringLiteral("10"), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("200"), 1000);
+
+    // The same in LED-type mode, the supply edited with Backspace.
+    window->bsSkinCheckRadioBox2->check();
+    typeText(window->Ledss, QStringLiteral("10"));
+    typeText(window->gerilim2, QStringLiteral("24"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("234"), 1000);
+    typeChar(window->gerilim2, QChar(8));
+    QTRY_COMPARE_WITH_TIMEOUT(window->Ledss->text(), QStringLiteral("1"), 200);
+    typeText(window->gerilim2, QStringLiteral("4"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->Ledss->text(), QStringLiteral("10"), 200);
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("234"), 1000);
+
+    // A count the user types after a lowering is the one kept.
+    typeChar(window->gerilim2, QChar(8));
+    QTRY_COMPARE_WITH_TIMEOUT(window->Ledss->text(), QStringLiteral("1"), 200);
+    typeChar(window->Ledss, QChar(8));
+    typeText(window->Ledss, QStringLiteral("4"));
+    typeText(window->gerilim2, QStringLiteral("4"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("574"), 1000);
+    QCOMPARE(window->Ledss->text(), QStringLiteral("4"));
 }
 
 QTEST_MAIN(WindowCycleTest)

@@ -12,10 +12,12 @@
 #include "ui/skinradiobox.h"
 #include "ui/stdlabel.h"
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QMenu>
+#include <QRawFont>
 #include <QTimer>
 #include <QWindow>
 
@@ -119,6 +121,8 @@ private Q_SLOTS:
     void skinColours();
     void captionStripsDark();
     void fonts();
+    void everyGlyphInTheFaces();
+    void skinTextsFit();
     void resultFieldsReadOnly();
     void tabOrder();
     void tabOrderLedTypeMode();
@@ -345,7 +349,7 @@ void WindowLayoutTest::fonts() {
         const QFont font = label->font();
         QCOMPARE(font.pixelSize(), 11);
         QVERIFY(font.bold());
-        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(font).family(), QStringLiteral("Ledcalc Sans"));
         const QColor expected = isResultLabel(label->objectName()) ? QColor(255, 0, 0) : QColor(0, 0, 0);
         QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), expected);
     }
@@ -353,8 +357,76 @@ void WindowLayoutTest::fonts() {
         const QFontMetrics metrics(edit->font());
         QVERIFY(metrics.ascent() + metrics.descent() <= 14);
         QVERIFY(metrics.ascent() + metrics.descent() >= 13);
-        QCOMPARE(QFontInfo(edit->font()).family(), QStringLiteral("Liberation Sans"));
+        QCOMPARE(QFontInfo(edit->font()).family(), QStringLiteral("Ledcalc Sans"));
         QVERIFY(!edit->font().bold());
+    }
+    // The skinned controls and the menus use the embedded faces as well.
+    QList<QWidget*> skinned{
+        window->bsSkinCheckRadioBox1, window->bsSkinCheckRadioBox2, window->LEdtip,
+        window->bsSkinGroupBox1,      window->bsSkinGroupBox2,      window->bsBusinessSkinForm1->systemMenu()};
+    for (QWidget* widget : skinned)
+        QVERIFY2(QFontInfo(widget->font()).family() == QStringLiteral("Ledcalc Sans"),
+                 qPrintable(widget->objectName()));
+}
+
+// Every text the window shows, in both modes, with results and advice on
+// show, has each of its characters in the embedded face it is drawn with;
+// a missing one would come from some other font of the machine. (Line
+// breaks of the tool tip are no glyphs.)
+void WindowLayoutTest::everyGlyphInTheFaces() {
+    QStringList missing;
+    const auto check = [&](const QString& text, const QFont& font, const QString& where) {
+        const QRawFont face = QRawFont::fromFont(font);
+        QCOMPARE(face.familyName(), QStringLiteral("Ledcalc Sans"));
+        for (const char32_t c : text.toUcs4())
+            if (QChar::isPrint(c) && !face.supportsCharacter(c))
+                missing << where + QStringLiteral(": U+%1").arg(uint(c), 4, 16, QChar(u'0'));
+    };
+    const auto checkWindow = [&] {
+        for (ui::StdLabel* label : window->findChildren<ui::StdLabel*>())
+            check(label->text(), label->font(), label->objectName());
+        for (ui::EditField* edit : window->findChildren<ui::EditField*>()) {
+            check(edit->text(), edit->font(), edit->objectName());
+            check(edit->toolTip(), edit->font(), edit->objectName() + QStringLiteral(" tool tip"));
+        }
+        for (ui::SkinRadioBox* box : window->findChildren<ui::SkinRadioBox*>())
+            check(box->text(), box->font(), box->objectName());
+        for (ui::SkinGroupBox* group : window->findChildren<ui::SkinGroupBox*>())
+            check(group->title(), group->font(), group->objectName());
+        for (int i = 0; i < window->LEdtip->count(); ++i)
+            check(window->LEdtip->itemText(i), window->LEdtip->font(), QStringLiteral("LEdtip"));
+        check(window->windowTitle(), ui::captionFont(), QStringLiteral("caption"));
+    };
+    for (QMenu* menu : window->findChildren<QMenu*>())
+        for (QAction* action : menu->actions())
+            check(action->text() + action->shortcut().toString(), menu->font(), menu->objectName());
+    typeText(window->LEDI, QStringLiteral("20"));
+    typeText(window->LEDU, QStringLiteral("2"));
+    typeText(window->Gerilim, QStringLiteral("12"));
+    typeText(window->LEDs, QStringLiteral("3"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->OEdit->toolTip().isEmpty(), 1500);
+    checkWindow();
+    window->bsSkinCheckRadioBox2->check();
+    typeText(window->gerilim2, QStringLiteral("1,5"));  // too low for any LED: the other warning
+    QTRY_VERIFY_WITH_TIMEOUT(window->OEdit->text().isEmpty(), 1500);
+    checkWindow();
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+}
+
+// The skinned controls' texts fit their boxes: the radio captions beside
+// their 13 px mark and 3 px gap, the group captions in their strips, every
+// list item in the text room of the combo box (its width less the 17 px
+// button, the frame and the margins: 25 px).
+void WindowLayoutTest::skinTextsFit() {
+    for (ui::SkinRadioBox* box : {window->bsSkinCheckRadioBox1, window->bsSkinCheckRadioBox2})
+        QVERIFY2(box->fontMetrics().horizontalAdvance(box->text()) <= box->width() - 16, qPrintable(box->text()));
+    for (ui::SkinGroupBox* group : {window->bsSkinGroupBox1, window->bsSkinGroupBox2})
+        QVERIFY2(group->fontMetrics().horizontalAdvance(group->title()) <= group->width() - 4,
+                 qPrintable(group->title()));
+    for (int i = 0; i < window->LEdtip->count(); ++i) {
+        const QString item = window->LEdtip->itemText(i);
+        QVERIFY2(window->LEdtip->fontMetrics().horizontalAdvance(item) <= window->LEdtip->width() - 25,
+                 qPrintable(item));
     }
 }
 
@@ -504,10 +576,20 @@ void WindowLayoutTest::accessibleNames() {
         QVERIFY(iface);
         QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(name));
     }
-    // On Linux a combo box's accessible name is its text; its label comes
-    // through the "labelled by" relation of the buddy.
-    QCOMPARE(window->LEdtip->accessibleName(), QStringLiteral("LED'in Tipi"));
+    // The LED type list is named after its label, with the shown item as its
+    // value, also where Qt would name a combo box after its item (Linux);
+    // the label also comes through the "labelled by" relation of the buddy.
     QAccessibleInterface* combo = QAccessible::queryAccessibleInterface(window->LEdtip);
+    QCOMPARE(combo->role(), QAccessible::ComboBox);
+    QCOMPARE(combo->text(QAccessible::Name), QStringLiteral("LED'in Tipi"));
+    QCOMPARE(combo->text(QAccessible::Value), QStringLiteral("Standart Kırmızı 5mm"));
+    QCOMPARE(combo->childCount(), 1);
+    QCOMPARE(combo->child(0)->object(), window->LEdtip->view());
+    // The preview is named after its group and described by the LED type.
+    QAccessibleInterface* preview = QAccessible::queryAccessibleInterface(window->Image1);
+    QCOMPARE(preview->role(), QAccessible::Graphic);
+    QCOMPARE(preview->text(QAccessible::Name), QStringLiteral("Önizleme"));
+    QCOMPARE(preview->text(QAccessible::Description), QStringLiteral("Standart Kırmızı 5mm"));
     bool labelled = false;
     for (const auto& relation : combo->relations(QAccessible::Label))
         labelled |= relation.first->object() == window->label5;
@@ -516,6 +598,13 @@ void WindowLayoutTest::accessibleNames() {
     QCOMPARE(radio->role(), QAccessible::RadioButton);
     QCOMPARE(radio->text(QAccessible::Name), QStringLiteral("Ledin Değerlerini Biliyorum"));
     QVERIFY(radio->state().checked);
+
+    // Another LED type: the list's value and the preview's description follow.
+    window->bsSkinCheckRadioBox2->check();
+    window->LEdtip->setCurrentIndex(5);
+    QCOMPARE(combo->text(QAccessible::Name), QStringLiteral("LED'in Tipi"));
+    QCOMPARE(combo->text(QAccessible::Value), QStringLiteral("Standart Mavi 5mm"));
+    QCOMPARE(preview->text(QAccessible::Description), QStringLiteral("Standart Mavi 5mm"));
 }
 
 void WindowLayoutTest::comboItems() {

@@ -1,0 +1,171 @@
+#!/usr/bin/env python3
+"""What a screen reader gets from the window over AT-SPI: tests/window/window_atspi_test.py <ledcalc>
+
+Runs the real program under Xvfb with its own D-Bus session and AT-SPI bus,
+and reads it as a screen reader does (pyatspi): the LED type list is named
+after its label "LED'in Tipi", the preview picture is named "Önizleme" and
+described by the LED type, and a change of the warning line reaches an
+event listener as the new text while the focus stays in the field the user
+types into.
+"""
+
+import os
+import subprocess
+import sys
+import time
+
+import xsession
+
+TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "dbus-run-session": "dbus-daemon"}
+BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"  # at-spi2-core
+MAX_SIX = "Maksimum 6 Adet Led Seri Bağlanabilir.."
+# Places in the window (frame included): 13 px frame at the left, 33 px at
+# the top; the LEDU and Gerilim fields of the client area.
+LEDU_SPOT = (13 + 207 + 30, 33 + 59 + 9)
+GERILIM_SPOT = (13 + 207 + 30, 33 + 77 + 9)
+
+
+def missing_packages():
+    missing = set(xsession.missing_packages(TOOLS))
+    if not os.path.exists(BUS_LAUNCHER):
+        missing.add("at-spi2-core")
+    try:
+        import pyatspi  # noqa: F401
+    except ImportError:
+        missing.add("python3-pyatspi")
+    return sorted(missing)
+
+
+def outer(program):
+    """Starts the X server and runs the checks inside a D-Bus session of their own."""
+    try:
+        server, env = xsession.start_xvfb()
+    except RuntimeError as error:
+        print(error, file=sys.stderr)
+        return 1
+    try:
+        return subprocess.run(["dbus-run-session", "--", sys.executable, os.path.abspath(__file__), "--inside",
+                               program], env=env, timeout=120).returncode
+    finally:
+        server.terminate()
+        server.wait()
+
+
+def find(node, predicate):
+    if predicate(node):
+        return node
+    for i in range(node.childCount):
+        child = node.getChildAtIndex(i)
+        if child is not None:
+            found = find(child, predicate)
+            if found is not None:
+                return found
+    return None
+
+
+def inside(program):
+    import pyatspi
+    from gi.repository import GLib
+
+    bus = subprocess.Popen([BUS_LAUNCHER, "--launch-immediately"], stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb", QT_ACCESSIBILITY="1", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+    failures = []
+    inserted = []  # (source role, text) of every text insertion
+    focused = []  # (source role, name) of every focus event
+
+    def on_text(event):
+        inserted.append((event.source.getRoleName(), str(event.any_data)))
+
+    def on_focus(event):
+        focused.append((event.source.getRoleName(), event.source.name))
+
+    time.sleep(0.5)
+    pyatspi.Registry.registerEventListener(on_text, "object:text-changed:insert")
+    pyatspi.Registry.registerEventListener(on_focus, "focus:")
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+
+    def xdotool(*args):
+        return subprocess.run(["xdotool", *args], env=env, capture_output=True, text=True).stdout
+
+    def application():
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            if app is not None and app.name == os.path.basename(program):
+                return app
+        return None
+
+    state = {"step": 0, "deadline": time.monotonic() + 30}
+
+    def step():
+        if time.monotonic() > state["deadline"]:
+            failures.append("timed out at step %d" % state["step"])
+            pyatspi.Registry.stop()
+            return False
+        if state["step"] == 0:  # the window is up and in the accessibility tree
+            app = application()
+            windows = xdotool("search", "--onlyvisible", "--class", os.path.basename(program)).split()
+            if app is None or not windows or find(app, lambda n: n.getRoleName() == "combo box") is None:
+                return True
+            state["app"], state["window"] = app, windows[0]
+            check_tree(app)
+            state["step"] = 1
+            return True
+        if state["step"] == 1:  # type 2 V and 12 V, as a user does
+            geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", state["window"]).split())
+            x, y = int(geometry["X"]), int(geometry["Y"])
+            xdotool("mousemove", str(x + LEDU_SPOT[0]), str(y + LEDU_SPOT[1]), "click", "1", "type", "2")
+            xdotool("mousemove", str(x + GERILIM_SPOT[0]), str(y + GERILIM_SPOT[1]), "click", "1", "type", "12")
+            state["step"] = 2
+            return True
+        if ("label", MAX_SIX) in inserted:
+            # Give late events a moment, then end.
+            GLib.timeout_add(500, lambda: pyatspi.Registry.stop())
+            return False
+        return True
+
+    def check_tree(app):
+        combo = find(app, lambda n: n.getRoleName() == "combo box")
+        if combo.name != "LED'in Tipi":
+            failures.append("LED type list named %r, expected 'LED'in Tipi'" % combo.name)
+        preview = find(app, lambda n: n.getRoleName() == "image")
+        if preview is None or preview.name != "Önizleme":
+            failures.append("no preview picture named 'Önizleme'")
+        elif preview.description != "Standart Kırmızı 5mm":
+            failures.append("preview described as %r, expected 'Standart Kırmızı 5mm'" % preview.description)
+
+    GLib.timeout_add(100, step)
+    pyatspi.Registry.start()
+    process.terminate()
+    process.wait()
+    bus.terminate()
+
+    if ("label", MAX_SIX) not in inserted:
+        failures.append("the warning line's new text %r was not announced; text insertions heard: %r"
+                        % (MAX_SIX, inserted))
+    if any(role == "label" for role, _ in focused):
+        failures.append("the focus moved to a label: %r" % focused)
+    if not focused or focused[-1] != ("text", "Uygulanacak Gerilim"):
+        failures.append("the focus did not stay in the supply field: %r" % focused)
+    for failure in failures:
+        print(failure)
+    print("passed" if not failures else "failed")
+    return 1 if failures else 0
+
+
+def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--inside":
+        return inside(sys.argv[2])
+    if len(sys.argv) != 2:
+        print(__doc__.splitlines()[0], file=sys.stderr)
+        return 2
+    missing = missing_packages()
+    if missing:
+        print("missing tools; install the Debian packages: " + " ".join(missing), file=sys.stderr)
+        return 1
+    return outer(sys.argv[1])
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,189 @@
+// The details window's "Tolerans" tab on its own: the figures it shows
+// for the fields a calculation tick leaves, and its two tolerance fields
+// driven by real keys.
+#include "windowtest.h"
+
+#include "core/calculator.h"
+#include "details/tolerancetab.h"
+#include "tests/fields.h"
+#include "ui/editfield.h"
+#include "ui/skindata.h"
+
+#include <QAccessible>
+#include <QClipboard>
+#include <QLabel>
+
+using namespace windowtest;
+
+namespace {
+
+// The fields of the known-values inputs as the check and the calculation
+// tick leave them; typed as the typical use (20 mA, 2 V, 12 V, 3 LEDs) at
+// first.
+core::CalculatorFields typicalFields(std::string count = "3") {
+    core::CalculatorFields f = testfields::knownValues("20", "2", std::move(count), "12");
+    core::checkTick(f);
+    core::calculationTick(f);
+    return f;
+}
+
+}  // namespace
+
+class WindowToleranceTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QWidget> page;
+    details::ToleranceTab* tab = nullptr;
+
+    ui::EditField* figure(const char* name) const {
+        auto* field = tab->findChild<ui::EditField*>(QLatin1String(name));
+        if (!field) qFatal("no figure %s", name);
+        return field;
+    }
+    QString text(const char* name) const { return figure(name)->text(); }
+    QString refusal() const { return tab->findChild<QLabel*>(QStringLiteral("refusal"))->text(); }
+    QString warning() const { return tab->findChild<QLabel*>(QStringLiteral("toleranceWarning"))->text(); }
+
+    // Replaces a field's text key by key: Backspace over the old text,
+    // then the new one.
+    static void retype(ui::EditField* field, const QString& text) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->end(false);
+        for (qsizetype i = field->text().size(); i > 0; --i) typeChar(field, QChar(8));
+        for (const QChar ch : text) typeChar(field, ch);
+    }
+
+    void compareCurrents(const char* least, const char* nominal, const char* greatest) const {
+        QCOMPARE(text("leastCurrent"), QString::fromUtf8(least));
+        QCOMPARE(text("nominalCurrent"), QString::fromUtf8(nominal));
+        QCOMPARE(text("greatestCurrent"), QString::fromUtf8(greatest));
+    }
+
+private Q_SLOTS:
+    void init() {
+        // The page as the details window holds it: in the skin's colours.
+        page = std::make_unique<QWidget>();
+        page->setPalette(ui::SkinData(nullptr).palette());
+        page->resize(544, 376);
+        tab = new details::ToleranceTab(page.get());
+        tab->setAutoFillBackground(true);
+        tab->resize(page->size());
+        page->show();
+        if (!QTest::qWaitForWindowExposed(page.get())) qWarning("page not exposed");
+        page->activateWindow();
+        tab->follow(typicalFields(), core::E24);
+    }
+    void cleanup() { page.reset(); }
+
+    void typicalInputsWithTheDefaultTolerances() {
+        QCOMPARE(tab->supplyField()->text(), QStringLiteral("5"));
+        QCOMPARE(tab->ledVoltageField()->text(), QStringLiteral("10"));
+        QCOMPARE(text("resistor"), QStringLiteral("300 Ω"));
+        QCOMPARE(text("resistorTolerance"), QStringLiteral("E24 (±%5)"));
+        compareCurrents("15,2 mA", "20,0 mA", "25,3 mA");
+        QCOMPARE(text("greatestPower"), QStringLiteral("0,18 W"));
+        QCOMPARE(text("rating"), QStringLiteral("½ W"));
+        QCOMPARE(warning(), QStringLiteral("En yüksek akım, istenen akımın %26 üzerinde."));
+        QCOMPARE(refusal(), QString());
+    }
+
+    // Every value a screen reader reaches: each field by its name with the
+    // figure as its value, the warning line by its text.
+    void everyValueInTheAccessibilityTree() {
+        const std::pair<const char*, const char*> named[] = {
+            {"supplyTolerance", "Besleme toleransı"},
+            {"ledVoltageSpread", "LED gerilimi sapması"},
+            {"resistor", "Direnç"},
+            {"resistorTolerance", "Direnç toleransı"},
+            {"leastCurrent", "En düşük akım"},
+            {"nominalCurrent", "Nominal akım"},
+            {"greatestCurrent", "En yüksek akım"},
+            {"greatestPower", "Dirençte en yüksek güç"},
+            {"rating", "Anma gücü"},
+        };
+        for (const auto& [object, name] : named) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(figure(object));
+            QVERIFY(a);
+            QCOMPARE(a->text(QAccessible::Name), QString::fromUtf8(name));
+            QCOMPARE(a->text(QAccessible::Value), figure(object)->text());
+        }
+        QAccessibleInterface* line =
+            QAccessible::queryAccessibleInterface(tab->findChild<QLabel*>(QStringLiteral("toleranceWarning")));
+        QCOMPARE(line->text(QAccessible::Name), warning());
+    }
+
+    // Tab goes from the two inputs through every figure in reading order.
+    void keyboardReachesEveryField() {
+        tab->supplyField()->setFocus(Qt::TabFocusReason);
+        QStringList order{QApplication::focusWidget()->objectName()};
+        for (int i = 0; i < 8; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            order << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(order, QStringList({"supplyTolerance", "ledVoltageSpread", "resistor", "resistorTolerance",
+                                     "leastCurrent", "nominalCurrent", "greatestCurrent", "greatestPower", "rating"}));
+    }
+
+    void exactSupplyNarrowsTheRange() {
+        retype(tab->supplyField(), QStringLiteral("0"));
+        compareCurrents("17,1 mA", "20,0 mA", "23,2 mA");
+        // And both tolerances at 0: only the resistor's ±5 % is left.
+        retype(tab->ledVoltageField(), QStringLiteral("0"));
+        compareCurrents("19,0 mA", "20,0 mA", "21,1 mA");
+    }
+
+    // 60 % is refused with its message, and the figures stay those of the
+    // last accepted value: a paste brings 60 at once, typing passes 6 first.
+    void refusedToleranceKeepsTheLastGoodFigures() {
+        tab->supplyField()->setFocus();
+        tab->supplyField()->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("60"));
+        QTest::keyClick(tab->supplyField(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(tab->supplyField()->text(), QStringLiteral("60"));
+        QCOMPARE(refusal(), QStringLiteral("Besleme toleransı %60 olamaz: %0 ile %50 arasında bir değer giriniz."));
+        compareCurrents("15,2 mA", "20,0 mA", "25,3 mA");
+
+        retype(tab->supplyField(), QStringLiteral("60"));
+        QCOMPARE(refusal(), QStringLiteral("Besleme toleransı %60 olamaz: %0 ile %50 arasında bir değer giriniz."));
+        compareCurrents("14,9 mA", "20,0 mA", "25,7 mA");  // those of 6 %
+
+        // The main window's inputs still count while a value is refused.
+        tab->follow(typicalFields("2"), core::E24);
+        QCOMPARE(text("resistor"), QStringLiteral("430 Ω"));
+
+        // An emptied field is refused too; a good value clears the message.
+        retype(tab->ledVoltageField(), QString());
+        QVERIFY(refusal().contains(QStringLiteral("\nLED gerilimi sapması boş")));
+        retype(tab->supplyField(), QStringLiteral("5"));
+        retype(tab->ledVoltageField(), QStringLiteral("10"));
+        QCOMPARE(refusal(), QString());
+    }
+
+    // The main window's rules for a real field: digits, one comma, "." as ",".
+    void toleranceFieldsKeepTheKeyRules() {
+        retype(tab->ledVoltageField(), QStringLiteral("1a.2,5-"));
+        QCOMPARE(tab->ledVoltageField()->text(), QStringLiteral("1,25"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("x"));
+        QTest::keyClick(tab->ledVoltageField(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(tab->ledVoltageField()->text(), QStringLiteral("1,25"));
+    }
+
+    void followsTheSeriesAndTheResults() {
+        tab->follow(typicalFields(), core::E12);
+        QCOMPARE(text("resistor"), QStringLiteral("330 Ω"));
+        QCOMPARE(text("resistorTolerance"), QStringLiteral("E12 (±%10)"));
+        compareCurrents("13,2 mA", "18,2 mA", "24,2 mA");
+
+        core::CalculatorFields cleared = typicalFields();
+        core::ClearResults(cleared);
+        tab->follow(cleared, core::E12);
+        compareCurrents("—", "—", "—");
+        QCOMPARE(text("rating"), QStringLiteral("—"));
+        QCOMPARE(text("resistorTolerance"), QStringLiteral("E12 (±%10)"));
+        QCOMPARE(warning(), QString());
+    }
+};
+
+QTEST_MAIN(WindowToleranceTest)
+#include "window_tolerance_test.moc"

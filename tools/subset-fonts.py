@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Makes the window's two faces at build time: the glyphs the program can
+show, cut out of Liberation Sans Regular and Bold, under a family name of
+their own.
+
+    subset-fonts.py <font dir> <out dir> <source file>...
+
+Writes <out dir>/LedcalcSans-Regular.ttf and <out dir>/LedcalcSans-Bold.ttf.
+The glyphs kept are printable ASCII, the letters and signs listed below, and
+every other character that occurs in the given source files (their texts,
+and the odd sign of a comment, which costs a glyph and nothing else), so a
+new text of the program brings its letters along by itself.
+
+The faces keep their hinting (the bold 11 px labels are grid-fitted, which
+keeps them clear of the fields) and their layout tables for the glyphs
+kept. Under the SIL Open Font License a subset is a Modified Version, which
+must not carry the Reserved Font Names ("Liberation", and "Arimo" of the
+design it is based on); the faces are therefore named "Ledcalc Sans", and
+their description says what was changed. Copyright, trademark and licence
+records stay as they are. The time stamp of the original is kept, so the
+same fonts give the same bytes.
+
+Needs fontTools (Debian: python3-fonttools).
+"""
+import os
+import sys
+
+from fontTools import subset
+from fontTools.ttLib import TTFont
+
+FAMILY = "Ledcalc Sans"
+POSTSCRIPT_FAMILY = "LedcalcSans"
+FACES = [("LiberationSans-Regular.ttf", "Regular"), ("LiberationSans-Bold.ttf", "Bold")]
+
+# Beyond what the sources hold: the Turkish alphabet, the signs of numbers,
+# units and advice texts, and common punctuation, so that texts put together
+# at run time from pieces, and the windows to come, find their glyphs.
+EXTRA = (
+    "ÇçĞğİıÖöŞşÜüÂâÎîÛû"
+    "0123456789,.+-−%‰±×÷°µμΩΩ¼½¾⅛⅜⅝⅞"
+    "→←↑↓≈≠≤≥–—‘’“”…•·€"
+    "\u00a0"
+)
+
+
+def characters(sources):
+    chars = {chr(c) for c in range(0x20, 0x7F)} | set(EXTRA)
+    for path in sources:
+        with open(path, encoding="utf-8") as source:
+            chars |= {c for c in source.read() if c.isprintable()}
+    return "".join(sorted(chars))
+
+
+def rename(font, style):
+    """Sets the face's names to FAMILY and records what was changed."""
+    names = font["name"]
+    version = names.getDebugName(5) or ""
+    full = FAMILY if style == "Regular" else f"{FAMILY} {style}"
+    new = {
+        1: FAMILY,
+        2: style,
+        3: f"{full}: ledcalc subset, {version}",
+        4: full,
+        6: f"{POSTSCRIPT_FAMILY}-{style}",
+        10: "Liberation Sans " + style + " " + version.removeprefix("Version ").strip() +
+            ", reduced to the glyphs the ledcalc program shows and renamed " + FAMILY +
+            "; outlines, metrics and hinting of the glyphs kept are unchanged.",
+    }
+    for record in list(names.names):
+        if record.nameID in (16, 17, 18, 21, 22):  # typographic names: none of our own
+            names.removeNames(nameID=record.nameID)
+    for name_id, text in new.items():
+        names.removeNames(nameID=name_id)
+        names.setName(text, name_id, 3, 1, 0x409)
+
+
+def main():
+    if len(sys.argv) < 3:
+        sys.exit("usage: subset-fonts.py <font dir> <out dir> <source file>...")
+    font_dir, out_dir, sources = sys.argv[1], sys.argv[2], sys.argv[3:]
+    text = characters(sources)
+    options = subset.Options()
+    options.hinting = True
+    options.name_IDs = ["*"]  # keep copyright, trademark and licence records
+    options.notdef_outline = True
+    options.recalc_timestamp = False
+    options.drop_tables += ["FFTM"]  # the font editor's own time stamps
+    os.makedirs(out_dir, exist_ok=True)
+    for file, style in FACES:
+        font = TTFont(os.path.join(font_dir, file), recalcTimestamp=False)
+        subsetter = subset.Subsetter(options)
+        subsetter.populate(text=text)
+        subsetter.subset(font)
+        rename(font, style)
+        font.save(os.path.join(out_dir, f"{POSTSCRIPT_FAMILY}-{style}.ttf"))
+
+
+if __name__ == "__main__":
+    main()

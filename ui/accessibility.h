@@ -1,0 +1,14 @@
+// What assistive technology (screen readers) learns of the window's own
+// widgets beyond what Qt tells by itself.
+#pragma once
+
+namespace ui {
+
+// Installs, once, the accessible interfaces of the skinned combo box (named
+// after its label, the shown item as its value), of the preview picture (a
+// graphic) and of the labels (their text offered as text, so that a change
+// of it can be announced). Call before the first of these widgets exists:
+// Qt keeps the interface it made first.
+void installAccessibility();
+
+}  // namespace ui
