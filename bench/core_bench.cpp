@@ -6,6 +6,7 @@
 
 #include "core/advice.h"
 #include "core/calculator.h"
+#include "core/ledstrings.h"
 #include "core/numbertext.h"
 #include "core/tolerance.h"
 #include "core/standarddetails.h"
@@ -124,5 +125,20 @@ void BM_StandardDetails(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(core::standardDetails(f, series));
 }
 BENCHMARK(BM_StandardDetails)->Name(MODE "StandardDetails")->Arg(24)->Arg(192);
+
+// The "LED Dizisi" tab's plan and its text, which it works out after every
+// calculation tick: 1000 LEDs of 2 V on 12 V (200 strings of 5, one
+// calculation for the longest string and one to show it is the longest),
+// and 1000 on 5 V with a length that leaves a rest (two groups).
+void BM_PlanStrings(benchmark::State& state) {
+    core::CalculatorFields f = knownValues();
+    const core::StringRequest request{1000, state.range(0) ? std::optional(3) : std::nullopt, 2000};
+    if (state.range(0)) f.Gerilim = "7";
+    for (auto _ : state) {
+        const auto plan = core::planStrings(f, request, core::E24);
+        benchmark::DoNotOptimize(core::planText(plan));
+    }
+}
+BENCHMARK(BM_PlanStrings)->Name(MODE "planStrings/1000")->Arg(0)->Arg(1);
 
 }  // namespace

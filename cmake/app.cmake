@@ -13,6 +13,8 @@ include(${CMAKE_CURRENT_LIST_DIR}/resources.cmake)
 add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/Unit1.h
   ${LEDCALC_ROOT}/Unit1.cpp
+  ${LEDCALC_ROOT}/details/circuitdrawing.h
+  ${LEDCALC_ROOT}/details/circuitdrawing.cpp
   ${LEDCALC_ROOT}/details/detailstab.h
   ${LEDCALC_ROOT}/details/detailswindow.h
   ${LEDCALC_ROOT}/details/detailswindow.cpp
@@ -24,6 +26,8 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/ui/accessibility.cpp
   ${LEDCALC_ROOT}/details/tolerancetab.h
   ${LEDCALC_ROOT}/details/tolerancetab.cpp
+  ${LEDCALC_ROOT}/details/stringstab.h
+  ${LEDCALC_ROOT}/details/stringstab.cpp
   ${LEDCALC_ROOT}/ui/compositing.h
   ${LEDCALC_ROOT}/ui/compositing.cpp
   ${LEDCALC_ROOT}/ui/editfield.h

@@ -10,15 +10,8 @@ namespace core {
 namespace {
 
 std::string choiceLine(const ResistorChoice& choice) {
-    const OperatingPoint& point = choice.point;
-    std::string line = std::string(choice.series->name) + " (" + std::string(choice.series->toleranceText) +
-                       "): " + ohmsText(choice.ohms, choice.series->digits) + " → " +
-                       significantText(point.current * 1000, 3) + " mA, " + significantText(point.power, 2) + " W — ";
-    if (point.rating)
-        line += ratingText(*point.rating) + " direnç yeterli";
-    else
-        line += ratingText(PowerRatings.back()) + " direnç yetmez";
-    return line;
+    return std::string(choice.series->name) + " (" + std::string(choice.series->toleranceText) +
+           "): " + operatingPointText(choice.ohms, choice.series->digits, choice.point);
 }
 
 }  // namespace
@@ -54,6 +47,16 @@ std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms
     for (const ResistorChoice* choice : {&advice.e24, &advice.e12})
         if (!(choice->point.current > 0) || !std::isfinite(choice->point.power)) return std::nullopt;
     return advice;
+}
+
+std::string operatingPointText(double ohms, int digits, const OperatingPoint& point) {
+    std::string text = ohmsText(ohms, digits) + " → " + significantText(point.current * 1000, 3) + " mA, " +
+                       significantText(point.power, 2) + " W — ";
+    if (point.rating)
+        text += ratingText(*point.rating) + " direnç yeterli";
+    else
+        text += ratingText(PowerRatings.back()) + " direnç yetmez";
+    return text;
 }
 
 std::string adviceText(const ResistorAdvice& advice) {

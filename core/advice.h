@@ -35,6 +35,13 @@ struct OperatingPoint {
 };
 OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std::int32_t count);
 
+// A standard value, with the `digits` figures of its series, and what it
+// gives, as the advice and the string plans show it:
+// "300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli". Currents have
+// three significant digits, powers two, both rounded to nearest; the
+// rating itself comes from the unrounded power.
+std::string operatingPointText(double ohms, int digits, const OperatingPoint& point);
+
 // The advice for one series.
 struct ResistorChoice {
     const ResistorSeries* series;

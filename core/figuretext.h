@@ -2,6 +2,7 @@
 // details window): a few significant digits, the decimal comma, the unit.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -33,5 +34,7 @@ std::string neededRatingText(std::optional<double> rating);
 // 10 on, two significant digits below, so a small one does not read as 0:
 // 21.05 -> "%21", 5.26 -> "%5,3", 0.5 -> "%0,5".
 std::string percentText(double percent);
+// A whole number with the thousands point: 1000 -> "1.000", -5 -> "-5".
+std::string countText(std::int64_t count);
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include "details/detailstab.h"
 #include "details/standardtab.h"
+#include "details/stringstab.h"
 #include "details/tolerancetab.h"
 #include "ui/fonts.h"
 #include "ui/skindata.h"
@@ -57,6 +58,7 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
     connect(standard, &StandardTab::seriesChosen, this, &DetailsWindow::setSeries);
     addTab(standard, QStringLiteral("Standart Direnç"));
     addTab(new ToleranceTab, QStringLiteral("Tolerans"));
+    addTab(new StringsTab, QStringLiteral("LED Dizisi"));
 
     frame_ = new ui::SkinFrame(this);
     client_->raise();

@@ -1,0 +1,37 @@
+// "LED Dizisi": how to wire more LEDs than one string takes. The user gives
+// the total (it starts from the main window's count and may go beyond the
+// most one string takes), and may give the LEDs per string and a battery's
+// capacity; the tab shows the core's plan as text and as a circuit.
+#pragma once
+
+#include "core/ledstrings.h"
+#include "details/detailstab.h"
+
+class QLabel;
+class QLineEdit;
+
+namespace details {
+
+class CircuitDrawing;
+
+class StringsTab : public DetailsTab {
+    Q_OBJECT
+public:
+    explicit StringsTab(QWidget* parent = nullptr);
+
+    void follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) override;
+
+private:
+    void showPlan();
+
+    core::CalculatorFields fields_;
+    const core::ResistorSeries* series_ = &core::E24;
+    QLineEdit* total_;
+    QLineEdit* perString_;
+    QLineEdit* battery_;
+    QLabel* plan_;
+    CircuitDrawing* drawing_;
+    bool totalTyped_ = false;  // the user's own total stays; until then it follows the main window's count
+};
+
+}  // namespace details

@@ -1,0 +1,244 @@
+#include "core/ledstrings.h"
+
+#include "core/numbertext.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+using core::CalculatorFields;
+using core::NoPlanReason;
+using core::StringPlan;
+
+CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string supply) {
+    CalculatorFields f;
+    f.bsSkinCheckRadioBox1 = true;
+    std::tie(f.LEDI, f.LEDU, f.Gerilim) = std::tie(mA, ledVolts, supply);
+    return f;
+}
+
+CalculatorFields ledType(std::string type, std::string supply) {
+    CalculatorFields f;
+    f.bsSkinCheckRadioBox2 = true;
+    std::tie(f.LEdtip, f.gerilim2) = std::tie(type, supply);
+    return f;
+}
+
+core::StringRequest request(std::int32_t total, std::optional<std::int32_t> perString = std::nullopt,
+                            std::optional<double> battery = std::nullopt) {
+    return {total, perString, battery};
+}
+
+// A group as the tests write it: strings × LEDs, the whole-ohm result, the
+// standard value and the string current in mA.
+struct Group {
+    std::int32_t strings, leds, wholeOhms;
+    double ohms, milliamperes;
+};
+
+TEST(LedStrings, WorkedPlans) {
+    const struct {
+        const char* name;
+        CalculatorFields fields;
+        std::int32_t total;
+        std::optional<std::int32_t> perString;
+        std::int32_t longest;
+        std::vector<Group> groups;
+    } cases[] = {
+        {"six", knownValues("20", "2", "12"), 6, {}, 5, {{2, 3, 300, 300, 20}}},
+        {"ten", knownValues("20", "2", "12"), 10, {}, 5, {{2, 5, 100, 100, 20}}},
+        {"eleven", knownValues("20", "2", "12"), 11, {}, 5, {{2, 4, 200, 200, 20}, {1, 3, 300, 300, 20}}},
+        {"one", knownValues("20", "2", "12"), 1, {}, 1, {{1, 1, 500, 510, 10 / 0.51}}},
+        {"blue type", ledType("Standart Mavi 5mm", "5"), 20, {}, 1, {{20, 1, 60, 62, 1.8 / 0.062}}},
+        {"blue typed", knownValues("20", "3,2", "5"), 20, {}, 1, {{20, 1, 90, 91, 1.8 / 0.091}}},
+        // The user's length, with the rest in one shorter string; a length
+        // above the total is one string of all.
+        {"eleven by five", knownValues("20", "2", "12"), 11, 5, 5, {{2, 5, 100, 100, 20}, {1, 1, 500, 510, 10 / 0.51}}},
+        {"six by three", knownValues("20", "2", "12"), 6, 3, 5, {{2, 3, 300, 300, 20}}},
+        {"three by five", knownValues("20", "2", "12"), 3, 5, 3, {{1, 3, 300, 300, 20}}},
+        // The longest string of 1000 LEDs is the total, not the supply's
+        // quotient of 12000.
+        {"thousand", knownValues("20", "0,001", "12"), 1000, {}, 1000, {{1, 1000, 550, 560, 11 / 0.56}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = core::planStrings(c.fields, request(c.total, c.perString), core::E24);
+        ASSERT_TRUE(std::holds_alternative<StringPlan>(outcome)) << core::planText(outcome);
+        const StringPlan& plan = std::get<StringPlan>(outcome);
+        EXPECT_EQ(plan.longestString, c.longest);
+        ASSERT_EQ(plan.groups.size(), c.groups.size());
+        for (std::size_t i = 0; i < c.groups.size(); ++i) {
+            const core::StringGroup& got = plan.groups[i];
+            const Group& want = c.groups[i];
+            EXPECT_EQ(got.strings, want.strings) << i;
+            EXPECT_EQ(got.ledsPerString, want.leds) << i;
+            EXPECT_EQ(got.wholeOhms, want.wholeOhms) << i;
+            EXPECT_EQ(got.ohms, want.ohms) << i;
+            EXPECT_NEAR(got.point.current * 1000, want.milliamperes, 1e-9) << i;
+        }
+    }
+}
+
+TEST(LedStrings, TextOfWorkedPlans) {
+    const CalculatorFields typical = knownValues("20", "2", "12");
+    EXPECT_EQ(core::planText(core::planStrings(typical, request(6, {}, 2000), core::E24)),
+              "6 LED: 2 paralel dizi (bir dizide en çok 5 LED)\n"
+              "2 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
+              "Beslemeden 40 mA, 0,48 W; LED'lere 0,24 W (%50)\n"
+              "2.000 mAh pil: 50 saat");
+    EXPECT_EQ(core::planText(core::planStrings(typical, request(11), core::E24)),
+              "11 LED: 3 paralel dizi (bir dizide en çok 5 LED)\n"
+              "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA, 0,08 W — ¼ W direnç yeterli\n"
+              "1 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
+              "Beslemeden 60 mA, 0,72 W; LED'lere 0,44 W (%61)");
+    EXPECT_EQ(core::planText(core::planStrings(typical, request(11, 5, 0), core::E12)),
+              "11 LED: 3 paralel dizi (dizi başına 5 LED istendi)\n"
+              "2 dizi × 5 LED (hesap 100 Ω): E12 100 Ω → 20 mA, 0,04 W — ⅛ W direnç yeterli\n"
+              "1 dizi × 1 LED (hesap 500 Ω): E12 560 Ω → 17,9 mA, 0,18 W — ½ W direnç yeterli\n"
+              "Beslemeden 57,9 mA, 0,69 W; LED'lere 0,44 W (%63)");
+    // A series of three figures shows three: 301 Ω, not 300 Ω.
+    EXPECT_EQ(core::planText(core::planStrings(typical, request(3), core::E96)),
+              "3 LED: tek dizi (hepsi seri)\n"
+              "1 dizi × 3 LED (hesap 300 Ω): E96 301 Ω → 19,9 mA, 0,12 W — ¼ W direnç yeterli\n"
+              "Beslemeden 19,9 mA, 0,24 W; LED'lere 0,12 W (%50)");
+}
+
+TEST(LedStrings, TotalsOfTheTypicalPlan) {
+    const auto outcome = core::planStrings(knownValues("20", "2", "12"), request(6, {}, 2000), core::E24);
+    const StringPlan& plan = std::get<StringPlan>(outcome);
+    EXPECT_DOUBLE_EQ(plan.supplyCurrent, 0.04);
+    EXPECT_DOUBLE_EQ(plan.supplyPower, 0.48);
+    EXPECT_DOUBLE_EQ(plan.ledPower, 0.24);
+    EXPECT_DOUBLE_EQ(plan.ledShare, 0.5);
+    EXPECT_DOUBLE_EQ(plan.batteryHours.value(), 50);
+    EXPECT_EQ(plan.groups.front().point.rating, 0.25);
+    EXPECT_DOUBLE_EQ(plan.groups.front().point.power, 0.12);
+}
+
+TEST(LedStrings, NoPlan) {
+    const CalculatorFields typical = knownValues("20", "2", "12");
+    const struct {
+        const char* name;
+        CalculatorFields fields;
+        core::StringRequest request;
+        NoPlanReason reason;
+        const char* text;
+    } cases[] = {
+        {"empty supply", knownValues("20", "2", ""), request(6), NoPlanReason::MissingInputs,
+         "Ana penceredeki değerler eksik: önce LED'i ve besleme gerilimini girin."},
+        {"empty type supply", ledType("Standart Mavi 5mm", ""), request(6), NoPlanReason::MissingInputs, nullptr},
+        {"no mode", CalculatorFields{}, request(6), NoPlanReason::MissingInputs, nullptr},
+        {"zero LED voltage", knownValues("20", "0", "12"), request(6), NoPlanReason::InvalidInputs, nullptr},
+        {"zero current", knownValues("0", "2", "12"), request(6), NoPlanReason::InvalidInputs, nullptr},
+        {"no LEDs", typical, request(0), NoPlanReason::TotalOutOfRange,
+         "Toplam LED sayısı 1 ile 1.000 arasında olmalı."},
+        {"too many LEDs", typical, request(1001), NoPlanReason::TotalOutOfRange, nullptr},
+        {"LED at the supply", knownValues("20", "2", "2"), request(6), NoPlanReason::NoVoltageForOneLed,
+         "Tek LED bile dirence gerilim bırakmıyor: LED 2 V, besleme 2 V."},
+        {"LED above the supply", ledType("Standart Mavi 5mm", "3"), request(1), NoPlanReason::NoVoltageForOneLed,
+         "Tek LED bile dirence gerilim bırakmıyor: LED 3,2 V, besleme 3 V."},
+        {"six per string", typical, request(6, 6), NoPlanReason::StringTooLong,
+         "6 LED'lik dizi dirence gerilim bırakmıyor (6 × 2 V ≥ 12 V): bir dizide en çok 5 LED olabilir."},
+        {"zero per string", typical, request(6, 0), NoPlanReason::EmptyString, "Bir dizide en az 1 LED olmalı."},
+        {"above 10 MΩ", knownValues("0,0001", "2", "12"), request(6), NoPlanReason::BeyondStandardValues,
+         "Hesaplanan direnç 10 MΩ'un üzerinde: standart değer yok."},
+        // Beyond the calculation's own range of whole ohms.
+        {"above 2^31 Ω", knownValues("0,000001", "2", "12"), request(6), NoPlanReason::NotComputable,
+         "Bu değerlerle direnç hesaplanamıyor."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto outcome = core::planStrings(c.fields, c.request, core::E24);
+        ASSERT_TRUE(std::holds_alternative<core::NoPlan>(outcome)) << core::planText(outcome);
+        EXPECT_EQ(std::get<core::NoPlan>(outcome).reason, c.reason);
+        if (c.text) {
+            EXPECT_EQ(core::planText(outcome), c.text);
+        }
+    }
+}
+
+// The calculator's own result for `count` LEDs from the same fields.
+std::string calculatedOhms(CalculatorFields f, std::int32_t count) {
+    (f.bsSkinCheckRadioBox1 ? f.LEDs : f.Ledss) = std::to_string(count);
+    if (!core::calculationTick(f)) return "(fails)";
+    return f.OEdit;
+}
+
+std::string decimalText(std::mt19937& random, int integerDigitsMax) {
+    std::uniform_int_distribution<int> digit(0, 9), integerDigits(0, integerDigitsMax), fractionDigits(0, 3);
+    std::string text;
+    for (int i = integerDigits(random); i > 0; --i) text += char('0' + digit(random));
+    if (const int n = fractionDigits(random); n > 0) {
+        text += ',';
+        for (int i = 0; i < n; ++i) text += char('0' + digit(random));
+    }
+    return text.empty() || text == "," ? "1" : text;
+}
+
+// Random inputs of both modes: every plan holds exactly the total, in
+// strings that each leave a voltage for their resistor, with the resistor
+// the calculator gives for that count; without a length asked for, the
+// fewest such strings, their lengths at most one apart.
+TEST(LedStrings, RandomInputs) {
+    std::mt19937 random(20261216);
+    std::uniform_int_distribution<int> total(1, core::kMostLedsInPlan), type(0, 7), coin(0, 3);
+    int plans = 0;
+    for (int round = 0; round < 4000; ++round) {
+        CalculatorFields f = coin(random) == 0 ? ledType(std::string(core::LedTypes[type(random)].text), "")
+                                               : knownValues(decimalText(random, 3), decimalText(random, 1), "");
+        (f.bsSkinCheckRadioBox1 ? f.Gerilim : f.gerilim2) = decimalText(random, 3);
+        const std::int32_t n = total(random);
+        std::optional<std::int32_t> perString;
+        if (coin(random) == 0) perString = std::uniform_int_distribution<int>(1, 40)(random);
+        SCOPED_TRACE(f.LEDI + " mA " + f.LEDU + " V " + f.Gerilim + f.gerilim2 + " V " + f.LEdtip + " total " +
+                     std::to_string(n) + " per string " + std::to_string(perString.value_or(0)));
+        const auto outcome = core::planStrings(f, request(n, perString), core::E24);
+        const auto* plan = std::get_if<StringPlan>(&outcome);
+        if (!plan) {
+            const auto reason = std::get<core::NoPlan>(outcome).reason;
+            if (reason == NoPlanReason::NoVoltageForOneLed) {
+                const std::string one = calculatedOhms(f, 1);
+                EXPECT_TRUE(one == "(fails)" || core::parseInteger(one) <= 0) << one;
+            }
+            if (reason == NoPlanReason::StringTooLong) {
+                const std::string asked = calculatedOhms(f, *perString);
+                EXPECT_TRUE(asked == "(fails)" || core::parseInteger(asked) <= 0 ||
+                            !(core::parseInteger(calculatedOhms(f, 1)) > 0))
+                    << asked;
+            }
+            continue;
+        }
+        ++plans;
+        std::int32_t leds = 0, shortest = n, longest = 0;
+        for (const core::StringGroup& group : plan->groups) {
+            leds += group.strings * group.ledsPerString;
+            shortest = std::min(shortest, group.ledsPerString);
+            longest = std::max(longest, group.ledsPerString);
+            EXPECT_GT(group.wholeOhms, 0);
+            EXPECT_GT(group.point.current, 0);
+            EXPECT_GE(group.ohms, group.wholeOhms);
+            EXPECT_EQ(calculatedOhms(f, group.ledsPerString), std::to_string(group.wholeOhms));
+        }
+        EXPECT_EQ(leds, n);
+        EXPECT_LE(longest, plan->longestString);
+        if (plan->longestString < n) {
+            const std::string next = calculatedOhms(f, plan->longestString + 1);
+            EXPECT_TRUE(next == "(fails)" || core::parseInteger(next) <= 0 ||
+                        !(plan->circuit.supply - (plan->longestString + 1) * plan->circuit.ledVoltage > 0))
+                << next;
+        }
+        if (!perString) {
+            EXPECT_LE(longest - shortest, 1);
+            EXPECT_EQ(plan->stringCount(), (n + plan->longestString - 1) / plan->longestString);
+        }
+    }
+    // The inputs reach plans often enough to mean something.
+    EXPECT_GT(plans, 1000);
+}
+
+}  // namespace

@@ -1,0 +1,177 @@
+// The "LED Dizisi" tab on the fields of the real window after the typical
+// use: the plan as text, the circuit drawn, and the refused string length.
+#include "windowtest.h"
+
+#include "details/circuitdrawing.h"
+#include "details/stringstab.h"
+#include "ui/editfield.h"
+#include "ui/skindata.h"
+
+#include <QAccessible>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+
+#include <vector>
+
+using namespace windowtest;
+
+namespace {
+
+// The resistors the drawing shows, counted as the separate areas of the
+// skin yellow it fills them with.
+int resistorSymbols(QWidget* drawing) {
+    QApplication::processEvents();  // the layout after the last change
+    const QImage image = drawing->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb yellow = ui::skin::kHighlight.rgb();
+    std::vector<bool> seen(std::size_t(image.width() * image.height()));
+    int areas = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            if (seen[std::size_t(y * image.width() + x)] || image.pixel(x, y) != yellow) continue;
+            ++areas;
+            std::vector<QPoint> stack{{x, y}};
+            seen[std::size_t(y * image.width() + x)] = true;
+            while (!stack.empty()) {
+                const QPoint p = stack.back();
+                stack.pop_back();
+                for (const QPoint next : {p + QPoint(1, 0), p - QPoint(1, 0), p + QPoint(0, 1), p - QPoint(0, 1)}) {
+                    if (!image.rect().contains(next)) continue;
+                    const std::size_t i = std::size_t(next.y() * image.width() + next.x());
+                    if (seen[i] || image.pixel(next) != yellow) continue;
+                    seen[i] = true;
+                    stack.push_back(next);
+                }
+            }
+        }
+    return areas;
+}
+
+}  // namespace
+
+class WindowStringsTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TLED> window;
+    std::unique_ptr<details::StringsTab> tab;
+
+    QLineEdit* field(const char* accessibleName) const {
+        for (QLineEdit* edit : tab->findChildren<QLineEdit*>())
+            if (edit->accessibleName() == QString::fromUtf8(accessibleName)) return edit;
+        qFatal("no field %s", accessibleName);
+    }
+    QString planText() const { return tab->findChild<QLabel*>(QStringLiteral("plan"))->text(); }
+    details::CircuitDrawing* drawing() const { return tab->findChild<details::CircuitDrawing*>(); }
+
+    // With LEDCALC_SCREENSHOT_DIR set (tools/strings-screenshot.sh), the
+    // tab as drawn, for a look at it.
+    void screenshot(const char* name) const {
+        const QString folder = qEnvironmentVariable("LEDCALC_SCREENSHOT_DIR");
+        QApplication::processEvents();
+        if (!folder.isEmpty()) tab->grab().save(folder + QStringLiteral("/strings-%1.png").arg(QLatin1String(name)));
+    }
+
+    static void retype(QLineEdit* edit, const QString& text) {
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->selectAll();
+        typeChar(edit, QChar(8));
+        for (const QChar ch : text) typeChar(edit, ch);
+    }
+
+private Q_SLOTS:
+    void init() {
+        window = openWindow();
+        typeText(window->LEDI, QStringLiteral("20"));
+        typeText(window->LEDU, QStringLiteral("2"));
+        typeText(window->Gerilim, QStringLiteral("12"));
+        typeText(window->LEDs, QStringLiteral("3"));
+        QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
+        tab = std::make_unique<details::StringsTab>();
+        tab->resize(640, 460);
+        tab->follow(window->shownFields(), core::E24);
+        tab->show();
+        QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
+        tab->activateWindow();
+    }
+    void cleanup() {
+        tab.reset();
+        window.reset();
+    }
+
+    void startsFromTheWindowsCount();
+    void elevenLedsInTwoGroups();
+    void manyStringsDrawTheFirstAndANote();
+    void refusedStringLength();
+};
+
+// The total is the main window's count until the user types one; from
+// then on it stays when the main window changes.
+void WindowStringsTest::startsFromTheWindowsCount() {
+    QCOMPARE(field("Toplam LED")->text(), QStringLiteral("3"));
+    QVERIFY(planText().startsWith(QStringLiteral("3 LED: tek dizi (hepsi seri)")));
+    QCOMPARE(resistorSymbols(drawing()), 1);
+
+    typeChar(window->LEDs, QChar(8));
+    typeText(window->LEDs, QStringLiteral("2"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("400"), 1000);
+    tab->follow(window->shownFields(), core::E24);
+    QCOMPARE(field("Toplam LED")->text(), QStringLiteral("2"));
+
+    retype(field("Toplam LED"), QStringLiteral("40"));
+    tab->follow(window->shownFields(), core::E24);
+    QCOMPARE(field("Toplam LED")->text(), QStringLiteral("40"));
+    screenshot("40");
+    QCOMPARE(window->LEDs->text(), QStringLiteral("2"));
+}
+
+void WindowStringsTest::elevenLedsInTwoGroups() {
+    retype(field("Toplam LED"), QStringLiteral("11"));
+    const QString text = planText();
+    QVERIFY2(text.contains(QStringLiteral("2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA")), qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("1 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA")), qPrintable(text));
+    QCOMPARE(resistorSymbols(drawing()), 3);
+    screenshot("11");
+    QCOMPARE(drawing()->drawnStrings().size(), std::size_t(3));
+    QCOMPARE(drawing()->drawnStrings().front().resistor, QStringLiteral("200 Ω"));
+    QCOMPARE(drawing()->drawnStrings().back().resistor, QStringLiteral("300 Ω"));
+    // A screen reader gets the same plan from the drawing.
+    QCOMPARE(QAccessible::queryAccessibleInterface(drawing())->text(QAccessible::Description), text);
+
+    // Another series on the first tab gives other standard values.
+    tab->follow(window->shownFields(), core::E12);
+    QVERIFY2(planText().contains(QStringLiteral("E12 220 Ω")), qPrintable(planText()));
+}
+
+// 100 LEDs are 20 strings of 5: ten of them drawn and a note of ten more.
+void WindowStringsTest::manyStringsDrawTheFirstAndANote() {
+    retype(field("Toplam LED"), QStringLiteral("100"));
+    QVERIFY(planText().startsWith(QStringLiteral("100 LED: 20 paralel dizi")));
+    QCOMPARE(drawing()->hiddenStrings(), 10);
+    QCOMPARE(resistorSymbols(drawing()), 10);
+    screenshot("100");
+    retype(field("Toplam LED"), QStringLiteral("60"));
+    QCOMPARE(drawing()->hiddenStrings(), 0);
+    QCOMPARE(resistorSymbols(drawing()), 12);
+}
+
+void WindowStringsTest::refusedStringLength() {
+    retype(field("Toplam LED"), QStringLiteral("6"));
+    retype(field("Pil kapasitesi (mAh)"), QStringLiteral("2000"));
+    QCOMPARE(resistorSymbols(drawing()), 2);
+    screenshot("6");
+    retype(field("Dizi başına LED"), QStringLiteral("6"));
+    const QString refusal =
+        QStringLiteral("6 LED'lik dizi dirence gerilim bırakmıyor (6 × 2 V ≥ 12 V): bir dizide en çok 5 LED olabilir.");
+    QCOMPARE(planText(), refusal);
+    QCOMPARE(resistorSymbols(drawing()), 0);
+    QCOMPARE(QAccessible::queryAccessibleInterface(drawing())->text(QAccessible::Description), refusal);
+    screenshot("refused");
+    // Three a string is taken as asked.
+    retype(field("Dizi başına LED"), QStringLiteral("3"));
+    QVERIFY(planText().startsWith(QStringLiteral("6 LED: 2 paralel dizi (dizi başına 3 LED istendi)")));
+    QCOMPARE(resistorSymbols(drawing()), 2);
+}
+
+QTEST_MAIN(WindowStringsTest)
+#include "window_strings_test.moc"
