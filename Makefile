@@ -13,16 +13,20 @@ JOBS       ?= $(shell nproc)
 
 # What building and running needs (`make run` shows the window under Xvfb
 # and saves a screenshot where there is no display).
+# ledcalc-cli parses its command line with CLI11 and writes JSON with
+# nlohmann-json; dpkg-buildflags (dpkg-dev) gives the package's hardening
+# flags, with which build/ is compiled.
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
-            qt6-base-dev libgl-dev libx11-dev fonts-liberation2 xvfb xauth imagemagick
+            qt6-base-dev libgl-dev libx11-dev fonts-liberation2 xvfb xauth imagemagick \
+            libcli11-dev nlohmann-json3-dev dpkg-dev
 # What only the tests use: the desktop-file and metainfo validators, the
 # DejaVu fonts of the window test on a machine without Liberation Sans,
 # MPFR, the reference of the soft working precision's differential test,
 # and clang-format for the format check.
 TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format
 # The core-only jobs: the core and its tests, no window, no benchmarks.
-CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev
-CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static
+CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev libcli11-dev nlohmann-json3-dev
+CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev
 CORE_ONLY := -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -49,8 +53,10 @@ deps:
 deps-test: deps
 	$(call install_missing,$(TEST_PACKAGES))
 
+# build/ is what the package is made from, so it is compiled with Debian's
+# hardening flags; the tests run on those very programs.
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEDCALC_DEBIAN_BUILDFLAGS=ON
 
 configure: $(BUILD)/build.ninja
 
@@ -118,10 +124,14 @@ leak-check: deps
 	./tools/leak-check.sh $(BUILD_BENCH)
 
 # The Debian package, build/ledcalc_<version>_<arch>.deb, made by CPack
-# (cmake/package.cmake). dpkg-shlibdeps (dpkg-dev) works out its Depends.
+# (cmake/package.cmake) with both programs. dpkg-shlibdeps (dpkg-dev) works
+# out its Depends. A build/ first set up without the hardening flags gets
+# them here.
 DEB_PACKAGES := dpkg-dev file
 deb: build
 	$(call install_missing,$(DEB_PACKAGES))
+	cmake -S . -B $(BUILD) -DLEDCALC_DEBIAN_BUILDFLAGS=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
 # lintian, then installs the package with apt, validates its launcher and
