@@ -1,8 +1,9 @@
 #include "core/advice.h"
 
+#include "core/figuretext.h"
+#include "core/mode.h"
 #include "core/numbertext.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 
@@ -10,85 +11,11 @@ namespace core {
 
 namespace {
 
-// The preferred numbers of IEC 60063, one decade, times ten. These are the
-// values the standard lists and the shops stock; eight of the E24 values
-// (27 to 47, and 82) are not the rounded geometric series 10^(i/24), which
-// would give 26, 29, 32, 35, 38, 42, 46 and 83, so they are written out
-// rather than computed.
-constexpr std::array<int, 24> kE24Decade = {10, 11, 12, 13, 15, 16, 18, 20, 22, 24, 27, 30,
-                                            33, 36, 39, 43, 47, 51, 56, 62, 68, 75, 82, 91};
-constexpr std::array<int, 12> kE12Decade = {10, 12, 15, 18, 22, 27, 33, 39, 47, 56, 68, 82};
-
-// The multipliers of the decades that start at 10 Ω, 100 Ω ... 1 MΩ; the
-// 1 Ω decade is divided by ten instead, which gives the double nearest to
-// 1,2 Ω and not 12 x 0,1. 10 MΩ alone closes the range.
-constexpr std::array<double, 6> kDecadeScale = {1, 10, 100, 1e3, 1e4, 1e5};
-
-std::optional<double> realValue(std::string_view text) {
-    const auto value = parseReal(text);
-    if (!value) return std::nullopt;
-    // The advice only shows three digits; plain doubles are plenty.
-    return static_cast<double>(*value);
-}
-
-// `value` (not negative, finite) rounded to nearest at `digits` significant
-// digits, with a decimal comma, a thousands point and no trailing zeros:
-// 18.1818 -> "18,2", 1000 -> "1.000", 0.00001 -> "0,00001".
-std::string significantText(double value, int digits) {
-    char buffer[64];
-    const auto [end, error] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific, digits - 1);
-    if (error != std::errc()) return "?";
-    // "d.dde+XX": the figures without the point, then the exponent.
-    std::string figures;
-    const char* p = buffer;
-    for (; p != end && *p != 'e'; ++p)
-        if (*p != '.') figures += *p;
-    int exponent = 0;
-    if (p != end) {
-        ++p;
-        if (p != end && *p == '+') ++p;
-        std::from_chars(p, end, exponent);
-    }
-    const int integerDigits = exponent + 1;
-    std::string integer, fraction;
-    if (integerDigits <= 0) {
-        integer = "0";
-        fraction = std::string(std::size_t(-integerDigits), '0') + figures;
-    } else if (std::size_t(integerDigits) >= figures.size()) {
-        integer = figures + std::string(std::size_t(integerDigits) - figures.size(), '0');
-    } else {
-        integer = figures.substr(0, std::size_t(integerDigits));
-        fraction = figures.substr(std::size_t(integerDigits));
-    }
-    while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    std::string text;
-    for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % 3 == 0) text += '.';
-        text += integer[i];
-    }
-    if (!fraction.empty()) text += ',' + fraction;
-    return text;
-}
-
-std::string ohmsText(double ohms) {
-    if (ohms >= 1e6) return significantText(ohms / 1e6, 2) + " MΩ";
-    if (ohms >= 1e3) return significantText(ohms / 1e3, 2) + " kΩ";
-    return significantText(ohms, 2) + " Ω";
-}
-
-std::string ratingText(double watts) {
-    if (watts == 0.125) return "⅛ W";
-    if (watts == 0.25) return "¼ W";
-    if (watts == 0.5) return "½ W";
-    return significantText(watts, 1) + " W";
-}
-
 std::string choiceLine(const ResistorChoice& choice) {
     const OperatingPoint& point = choice.point;
-    std::string line = std::string(choice.series->name) + " (±%" + std::to_string(choice.series->tolerancePercent) +
-                       "): " + ohmsText(choice.ohms) + " → " + significantText(point.current * 1000, 3) + " mA, " +
-                       significantText(point.power, 2) + " W — ";
+    std::string line = std::string(choice.series->name) + " (" + std::string(choice.series->toleranceText) +
+                       "): " + ohmsText(choice.ohms, choice.series->digits) + " → " +
+                       significantText(point.current * 1000, 3) + " mA, " + significantText(point.power, 2) + " W — ";
     if (point.rating)
         line += ratingText(*point.rating) + " direnç yeterli";
     else
@@ -97,20 +24,6 @@ std::string choiceLine(const ResistorChoice& choice) {
 }
 
 }  // namespace
-
-const ResistorSeries E24 = {"E24", 5, kE24Decade};
-const ResistorSeries E12 = {"E12", 10, kE12Decade};
-
-std::optional<double> standardValueAtOrAbove(const ResistorSeries& series, double ohms) {
-    // A NaN fails the first test as well.
-    if (!(ohms > 0) || ohms > kLargestStandardOhms) return std::nullopt;
-    for (const int value : series.decade)
-        if (value / 10.0 >= ohms) return value / 10.0;
-    for (const double scale : kDecadeScale)
-        for (const int value : series.decade)
-            if (value * scale >= ohms) return value * scale;
-    return kLargestStandardOhms;
-}
 
 std::optional<double> powerRatingFor(double watts) {
     for (const double rating : PowerRatings)
@@ -127,24 +40,14 @@ OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std
 }
 
 std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
-    std::optional<double> supply, ledVoltage;
-    std::optional<std::int32_t> count;
-    if (f.bsSkinCheckRadioBox1) {
-        supply = realValue(f.Gerilim);
-        ledVoltage = realValue(f.LEDU);
-        count = parseInteger(f.LEDs);
-    } else if (f.bsSkinCheckRadioBox2) {
-        supply = realValue(f.gerilim2);
-        if (const LedType* type = findLedType(f.LEdtip)) ledVoltage = type->voltage;
-        count = parseInteger(f.Ledss);
-    }
-    const std::optional<double> ohms = realValue(f.OEdit);
-    if (!supply || !ledVoltage || !count || !ohms) return std::nullopt;
+    const std::optional<Circuit> circuit = circuitOf(f);
+    const std::optional<double> ohms = parseFiniteDouble(f.OEdit);
+    if (!circuit || !ohms) return std::nullopt;
     const auto e24 = standardValueAtOrAbove(E24, *ohms);
     const auto e12 = standardValueAtOrAbove(E12, *ohms);
     if (!e24 || !e12) return std::nullopt;
-    ResistorAdvice advice = {{&E24, *e24, operatingPoint(*e24, *supply, *ledVoltage, *count)},
-                             {&E12, *e12, operatingPoint(*e12, *supply, *ledVoltage, *count)}};
+    ResistorAdvice advice = {{&E24, *e24, operatingPoint(*e24, circuit->supply, circuit->ledVoltage, circuit->count)},
+                             {&E12, *e12, operatingPoint(*e12, circuit->supply, circuit->ledVoltage, circuit->count)}};
     // A result the inputs no longer back (no voltage left for the
     // resistor) or values beyond the double range give no advice.
     for (const ResistorChoice* choice : {&advice.e24, &advice.e12})

@@ -8,33 +8,15 @@
 #pragma once
 
 #include "core/calculator.h"
+#include "core/eseries.h"
 
 #include <array>
 #include <cstdint>
 #include <optional>
-#include <span>
 #include <string>
 #include <string_view>
 
 namespace core {
-
-// A series of preferred resistor values (IEC 60063): its name, its
-// tolerance and its values within one decade, times ten (10 ... 91).
-struct ResistorSeries {
-    std::string_view name;        // "E24"
-    int tolerancePercent;         // 5
-    std::span<const int> decade;  // ascending, from 10
-};
-extern const ResistorSeries E24;  // ±5 %
-extern const ResistorSeries E12;  // ±10 %
-
-// The advice covers every decade from 1 Ω up to this, 10 MΩ.
-inline constexpr double kLargestStandardOhms = 10e6;
-
-// The smallest value of the series at or above `ohms`: 1 Ω for anything
-// from just above 0 up to 1 Ω, none above 10 MΩ, and none for a value
-// that is not above 0 (no resistor is needed) or not a number.
-std::optional<double> standardValueAtOrAbove(const ResistorSeries& series, double ohms);
 
 // The common power ratings of through-hole resistors, in watts.
 inline constexpr std::array<double, 7> PowerRatings = {0.125, 0.25, 0.5, 1, 2, 3, 5};

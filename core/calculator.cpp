@@ -1,12 +1,12 @@
 #include "core/calculator.h"
 
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <optional>
 
 #include "core/extended_fields.h"
+#include "core/mode.h"
 #include "core/numbertext.h"
 
 namespace core {
@@ -43,58 +43,17 @@ constexpr std::array<std::string CalculatorFields::*, 9> kResults = {
     &CalculatorFields::GEdit, &CalculatorFields::MeEdit, &CalculatorFields::MiEdit,
     &CalculatorFields::Nedit, &CalculatorFields::PEdit,  &CalculatorFields::ToEdit};
 
-// Whether every input of the mode in force is filled (known values: LEDI,
-// LEDU, LEDs, Gerilim; LED type: Ledss, gerilim2).
-bool requiredFieldsFilled(const CalculatorFields& f) {
-    if (f.bsSkinCheckRadioBox1) return isFilled(f.LEDI) && isFilled(f.LEDU) && isFilled(f.LEDs) && isFilled(f.Gerilim);
-    return isFilled(f.Ledss) && isFilled(f.gerilim2);
-}
-
-// Rounds a working-precision value to a double; nullopt when it would not
-// be finite there. Values up to half a unit above the largest double still
-// round down to it (the tie rounds to the even infinity).
-std::optional<double> storeAsDouble(Extended value) {
-    static const Extended kLimit =
-        static_cast<Extended>(DBL_MAX) + static_cast<Extended>(std::ldexp(1.0, DBL_MAX_EXP - DBL_MANT_DIG - 1));
-    if (!(internal::magnitude(value) < kLimit)) return std::nullopt;
-    return static_cast<double>(value);
-}
-
-std::optional<double> parseAsDouble(std::string_view text) {
-    const auto value = parseReal(text);
-    if (!value) return std::nullopt;
-    return storeAsDouble(*value);
-}
-
-// R = (supply - count × LED voltage) / current; the product and the
+// R = (supply - count × LED voltage) / current: the product and the
 // quotient are stored as doubles, the operations run in working precision.
-std::optional<double> seriesResistance(double supply, Extended ledsVoltage, double current) {
-    if (current == 0) return std::nullopt;
-    return storeAsDouble((static_cast<Extended>(supply) - ledsVoltage) / current);
-}
-
-std::optional<double> knownValuesResistance(const CalculatorFields& f) {
-    const auto supply = parseAsDouble(f.Gerilim);
-    const auto count = parseInteger(f.LEDs);
-    const auto ledVoltage = parseReal(f.LEDU);  // enters the product unrounded
-    const auto milliamperes = parseReal(f.LEDI);
-    if (!supply || !count || !ledVoltage || !milliamperes) return std::nullopt;
-    const auto ledsVoltage = storeAsDouble(*ledVoltage * *count);
-    const auto current = storeAsDouble(*milliamperes / 1000);
-    if (!ledsVoltage || !current) return std::nullopt;
-    return seriesResistance(*supply, *ledsVoltage, *current);
-}
-
-std::optional<double> ledTypeResistance(const CalculatorFields& f) {
-    const LedType* type = findLedType(f.LEdtip);
-    const double voltage = type ? type->voltage : 0.0;
-    const double current = type ? type->current : 0.0;
-    const auto supply = parseAsDouble(f.gerilim2);
-    const auto count = parseInteger(f.Ledss);
-    if (!supply || !count) return std::nullopt;
-    const auto ledsVoltage = storeAsDouble(static_cast<Extended>(*count) * voltage);
+std::optional<double> seriesResistance(const CalculatorFields& f) {
+    const auto supply = supplyOf(f);
+    const auto count = countOf(f);
+    const auto ledVoltage = ledVoltageOf(f);
+    const auto current = ledCurrentOf(f);
+    if (!supply || !count || !ledVoltage || !current || *current == 0) return std::nullopt;
+    const auto ledsVoltage = toFiniteDouble(*ledVoltage * *count);
     if (!ledsVoltage) return std::nullopt;
-    return seriesResistance(*supply, *ledsVoltage, current);
+    return toFiniteDouble((static_cast<Extended>(*supply) - *ledsVoltage) / *current);
 }
 
 // Writes the nine results of a resistance; false when the whole-ohm value
@@ -108,7 +67,7 @@ bool writeResults(double resistance, CalculatorFields& f) {
 
     f.OEdit = generalNumberText(static_cast<Extended>(whole));
     const auto ohmsRead = parseReal(f.OEdit);
-    const auto ohms = ohmsRead ? storeAsDouble(*ohmsRead) : std::nullopt;
+    const auto ohms = ohmsRead ? toFiniteDouble(*ohmsRead) : std::nullopt;
     if (!ohms) return false;
     const double kilo = static_cast<double>(static_cast<Extended>(*ohms) / 1000);
     const double mega = static_cast<double>(static_cast<Extended>(kilo) / 1000);
@@ -129,12 +88,12 @@ bool writeResults(double resistance, CalculatorFields& f) {
 }
 
 bool calculate(CalculatorFields& f) {
-    if (!f.bsSkinCheckRadioBox1 && !f.bsSkinCheckRadioBox2) return true;
-    if (!requiredFieldsFilled(f)) {
+    if (modeOf(f) == Mode::None) return true;
+    if (!inputsFilled(f)) {
         ClearResults(f);
         return true;
     }
-    const auto resistance = f.bsSkinCheckRadioBox1 ? knownValuesResistance(f) : ledTypeResistance(f);
+    const auto resistance = seriesResistance(f);
     if (!resistance || !writeResults(*resistance, f)) {
         ClearResults(f);
         return false;
@@ -194,25 +153,20 @@ bool applyMaximum(CalculatorFields& f, double supply, double ledVoltage, std::st
 }
 
 bool check(CalculatorFields& f) {
-    if (f.bsSkinCheckRadioBox1) {
-        // The maximum needs only the two voltages, so it replaces the request
-        // for the other fields as soon as those two are there.
-        if (!requiredFieldsFilled(f)) f.uyari = kPleaseFill;
-        if (!isFilled(f.LEDU) || !isFilled(f.Gerilim)) return true;
-        const auto supply = parseAsDouble(f.Gerilim);
-        const auto ledVoltage = parseAsDouble(f.LEDU);
-        return supply && ledVoltage && applyMaximum(f, *supply, *ledVoltage, f.LEDs);
+    const Mode mode = modeOf(f);
+    if (mode == Mode::None) return true;
+    const InputFields in = inputFieldsOf(mode);
+    if (!inputsFilled(f)) {
+        f.uyari = kPleaseFill;
+        // With known values the maximum needs only the two voltages, so it
+        // replaces the request for the other fields as soon as those two
+        // are there; an LED type waits for its count as well.
+        if (mode == Mode::LedType || !isFilled(f.*in.ledVoltage) || !isFilled(f.*in.supply)) return true;
     }
-    if (f.bsSkinCheckRadioBox2) {
-        if (!requiredFieldsFilled(f)) {
-            f.uyari = kPleaseFill;
-            return true;
-        }
-        const LedType* type = findLedType(f.LEdtip);
-        const auto supply = parseAsDouble(f.gerilim2);
-        return type && supply && applyMaximum(f, *supply, type->voltage, f.Ledss);
-    }
-    return true;
+    const auto supply = supplyOf(f);
+    const auto ledVoltage = ledVoltageOf(f);
+    const auto volts = ledVoltage ? toFiniteDouble(*ledVoltage) : std::nullopt;
+    return supply && volts && applyMaximum(f, *supply, *volts, f.*in.count);
 }
 
 }  // namespace

@@ -2,8 +2,6 @@
 
 #include "core/numbertext.h"
 
-#include <cmath>
-
 namespace core {
 
 Mode modeOf(const CalculatorFields& f) {
@@ -12,36 +10,69 @@ Mode modeOf(const CalculatorFields& f) {
     return Mode::None;
 }
 
-namespace {
-
-std::optional<double> finiteValue(std::string_view text) {
-    const auto value = parseReal(text);
-    if (!value) return std::nullopt;
-    const double d = static_cast<double>(*value);
-    if (!std::isfinite(d)) return std::nullopt;
-    return d;
+InputFields inputFieldsOf(Mode mode) {
+    using F = CalculatorFields;
+    switch (mode) {
+        case Mode::KnownValues:
+            return {&F::Gerilim, &F::LEDs, &F::LEDU, &F::LEDI};
+        case Mode::LedType:
+            return {&F::gerilim2, &F::Ledss, nullptr, nullptr};
+        case Mode::None:
+            break;
+    }
+    return {nullptr, nullptr, nullptr, nullptr};
 }
 
-}  // namespace
+bool inputsFilled(const CalculatorFields& f) {
+    const InputFields in = inputFieldsOf(modeOf(f));
+    if (!in.supply) return false;
+    for (auto field : {in.supply, in.count, in.ledVoltage, in.milliamperes})
+        if (field && !isFilled(f.*field)) return false;
+    return true;
+}
 
-std::optional<Circuit> circuitOf(const CalculatorFields& f) {
+std::optional<double> supplyOf(const CalculatorFields& f) {
+    const InputFields in = inputFieldsOf(modeOf(f));
+    if (!in.supply) return std::nullopt;
+    return parseFiniteDouble(f.*in.supply);
+}
+
+std::optional<std::int32_t> countOf(const CalculatorFields& f) {
+    const InputFields in = inputFieldsOf(modeOf(f));
+    if (!in.count) return std::nullopt;
+    return parseInteger(f.*in.count);
+}
+
+std::optional<Extended> ledVoltageOf(const CalculatorFields& f) {
     const Mode mode = modeOf(f);
-    if (mode == Mode::KnownValues) {
-        const auto supply = finiteValue(f.Gerilim);
-        const auto ledVoltage = finiteValue(f.LEDU);
-        const auto milliamperes = finiteValue(f.LEDI);
-        const auto count = parseInteger(f.LEDs);
-        if (!supply || !ledVoltage || !milliamperes || !count) return std::nullopt;
-        return Circuit{mode, *supply, *ledVoltage, *count, *milliamperes / 1000};
-    }
+    if (mode == Mode::KnownValues) return parseReal(f.*inputFieldsOf(mode).ledVoltage);
     if (mode == Mode::LedType) {
-        const LedType* type = findLedType(f.LEdtip);
-        const auto supply = finiteValue(f.gerilim2);
-        const auto count = parseInteger(f.Ledss);
-        if (!type || !supply || !count) return std::nullopt;
-        return Circuit{mode, *supply, type->voltage, *count, type->current};
+        if (const LedType* type = findLedType(f.LEdtip)) return static_cast<Extended>(type->voltage);
     }
     return std::nullopt;
+}
+
+std::optional<double> ledCurrentOf(const CalculatorFields& f) {
+    const Mode mode = modeOf(f);
+    if (mode == Mode::KnownValues) {
+        const auto milliamperes = parseReal(f.*inputFieldsOf(mode).milliamperes);
+        if (!milliamperes) return std::nullopt;
+        return toFiniteDouble(*milliamperes / 1000);
+    }
+    if (mode == Mode::LedType) {
+        if (const LedType* type = findLedType(f.LEdtip)) return type->current;
+    }
+    return std::nullopt;
+}
+
+std::optional<Circuit> circuitOf(const CalculatorFields& f) {
+    const auto supply = supplyOf(f);
+    const auto ledVoltage = ledVoltageOf(f);
+    const auto volts = ledVoltage ? toFiniteDouble(*ledVoltage) : std::nullopt;
+    const auto count = countOf(f);
+    const auto current = ledCurrentOf(f);
+    if (!supply || !volts || !count || !current) return std::nullopt;
+    return Circuit{modeOf(f), *supply, *volts, *count, *current};
 }
 
 }  // namespace core

@@ -1,11 +1,13 @@
-// Which of the window's two ways of giving the LED the fields are in, and
-// the circuit that the inputs of that way describe.
+// Which of the window's two ways of giving the LED the fields are in, the
+// fields and values that way reads, and the circuit they describe.
 #pragma once
 
 #include "core/calculator.h"
+#include "core/extended.h"
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 namespace core {
 
@@ -14,6 +16,36 @@ namespace core {
 // the ticks; neither set is None.
 enum class Mode { None, KnownValues, LedType };
 Mode modeOf(const CalculatorFields& f);
+
+// The fields a mode takes its inputs from. The count can be written
+// through its member, as the check tick does when it lowers it. In
+// LED-type mode LEdtip's row gives the LED's voltage and current, so those
+// two members are null; for Mode::None all four are.
+struct InputFields {
+    std::string CalculatorFields::*supply;        // Gerilim, gerilim2
+    std::string CalculatorFields::*count;         // LEDs, Ledss
+    std::string CalculatorFields::*ledVoltage;    // LEDU
+    std::string CalculatorFields::*milliamperes;  // LEDI
+};
+InputFields inputFieldsOf(Mode mode);
+
+// Whether every input field of the mode in force is filled; false for
+// Mode::None.
+bool inputsFilled(const CalculatorFields& f);
+
+// The mode's inputs as values, at the points where the ticks round them;
+// none when no mode is set, a text is no number or a value leaves the
+// range named.
+// The supply in volts, parse real stored as a double.
+std::optional<double> supplyOf(const CalculatorFields& f);
+// The count, parse integer (32-bit).
+std::optional<std::int32_t> countOf(const CalculatorFields& f);
+// The voltage of one LED in working precision: the typed one as parsed
+// (it enters the calculation's product unrounded), or the type's double.
+std::optional<Extended> ledVoltageOf(const CalculatorFields& f);
+// The LED current in amperes: the typed milliamperes divided by 1000 in
+// working precision and stored as a double, or the type's current.
+std::optional<double> ledCurrentOf(const CalculatorFields& f);
 
 // The inputs of the mode in force, as plain numbers: what the figures
 // beyond the nine results (the advice, the details, the command line)

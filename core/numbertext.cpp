@@ -1,6 +1,7 @@
 #include "core/numbertext.h"
 
 #include <array>
+#include <cfloat>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -332,6 +333,21 @@ std::optional<Extended> parseReal(std::string_view text) {
     Extended value = scaleByPowerOfTen(whole, exponent - fractionDigits);
     if (!internal::isFinite(value)) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<double> toFiniteDouble(Extended value) {
+    // Half a unit of the last place above the largest double; the tie there
+    // rounds to the even infinity.
+    static_assert(DBL_MAX_EXP - DBL_MANT_DIG - 1 == 970);
+    constexpr Extended kLimit = static_cast<Extended>(DBL_MAX) + static_cast<Extended>(0x1p970);
+    if (!(internal::magnitude(value) < kLimit)) return std::nullopt;
+    return static_cast<double>(value);
+}
+
+std::optional<double> parseFiniteDouble(std::string_view text) {
+    const auto value = parseReal(text);
+    if (!value) return std::nullopt;
+    return toFiniteDouble(*value);
 }
 
 std::optional<std::int32_t> parseInteger(std::string_view text) {

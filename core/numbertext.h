@@ -25,6 +25,15 @@ std::optional<Extended> parseReal(std::string_view text);
 // Blanks, optional sign, one or more digits up to the end; 32-bit range.
 std::optional<std::int32_t> parseInteger(std::string_view text);
 
+// A working-precision value stored as a double (rounded to nearest, ties to
+// even); nullopt when the double would not be finite. Values up to half a
+// unit above the largest double still round down to it.
+std::optional<double> toFiniteDouble(Extended value);
+
+// Parse real, stored as a double: nullopt when the text is no number or
+// its value lies beyond the double range.
+std::optional<double> parseFiniteDouble(std::string_view text);
+
 // Shortest text of up to 15 significant digits ("300", "0,0001", "1E15").
 std::string generalNumberText(Extended value);
 

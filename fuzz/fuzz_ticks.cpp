@@ -1,8 +1,8 @@
 // Both ticks on calculator fields whose texts come from the input, in
 // either mode and with neither mode.
 //
-// Input: one control byte (mode = byte % 3: known values, LED type,
-// neither; bit 2: calculation enabled at the start), then the fields
+// Input: one control byte (byte % 3: known values, LED type, neither;
+// bit 2: calculation enabled at the start), then the fields
 // LEDI|LEDU|LEDs|Gerilim|Ledss|gerilim2|LEdtip separated by '|'. A LEdtip
 // of one byte picks a row of the LED table, a longer one is taken as text.
 //
@@ -18,12 +18,15 @@
 #include <vector>
 
 #include "core/calculator.h"
+#include "core/mode.h"
 #include "core/numbertext.h"
 #include "fuzz/oracle.h"
 
 namespace {
 
 using core::CalculatorFields;
+using core::Mode;
+using core::modeOf;
 using oracle::require;
 
 constexpr std::string_view kTolerance = "J = ± % 5  Tolerans";
@@ -32,8 +35,6 @@ constexpr std::string_view kNoResistor = "Dirence Gerek Yok";
 constexpr std::string_view kInvalid = "Lütfen Geçerli Değerler Giriniz...";
 constexpr std::string_view kMaximumBefore = "Maksimum ";
 constexpr std::string_view kMaximumAfter = " Adet Led Seri Bağlanabilir..";
-
-enum class Mode { KnownValues, LedType, Neither };
 
 std::vector<const std::string*> results(const CalculatorFields& f) {
     return {&f.OEdit, &f.KEdit, &f.MEdit, &f.GEdit, &f.MeEdit, &f.MiEdit, &f.Nedit, &f.PEdit, &f.ToEdit};
@@ -69,12 +70,6 @@ bool sameFields(const CalculatorFields& a, const CalculatorFields& b) {
 }
 
 bool filled(const std::string& t) { return !(t.empty() || t == "0" || t == "0," || t == ",0" || t == ","); }
-
-Mode modeOf(const CalculatorFields& f) {
-    if (f.bsSkinCheckRadioBox1) return Mode::KnownValues;
-    if (f.bsSkinCheckRadioBox2) return Mode::LedType;
-    return Mode::Neither;
-}
 
 bool requiredFilled(const CalculatorFields& f) {
     if (modeOf(f) == Mode::KnownValues) return filled(f.LEDI) && filled(f.LEDU) && filled(f.LEDs) && filled(f.Gerilim);
@@ -162,7 +157,7 @@ void calculation(CalculatorFields& f, std::string_view input) {
             "the calculation tick changed more than the results", input);
     require(resultsEmpty(f) || resultsWritten(f), "the calculation tick left the results half written", input);
 
-    if (modeOf(f) == Mode::Neither) {
+    if (modeOf(f) == Mode::None) {
         require(ok && sameFields(f, before), "the calculation tick changed a field with no mode chosen", input);
         return;
     }
@@ -188,7 +183,7 @@ void check(CalculatorFields& f, std::string_view input) {
     require(resultsEmpty(f) || resultsWritten(f), "the check tick left the results half written", input);
 
     const Mode mode = modeOf(f);
-    if (mode == Mode::Neither) {
+    if (mode == Mode::None) {
         require(ok && sameFields(f, before), "the check tick changed a field with no mode chosen", input);
         return;
     }
@@ -244,7 +239,8 @@ CalculatorFields fieldsFrom(std::string_view input) {
     CalculatorFields f;
     if (input.empty()) return f;
     const unsigned char control = static_cast<unsigned char>(input[0]);
-    const Mode mode = static_cast<Mode>(control % 3);
+    constexpr Mode kModes[] = {Mode::KnownValues, Mode::LedType, Mode::None};
+    const Mode mode = kModes[control % 3];
     f.bsSkinCheckRadioBox1 = mode == Mode::KnownValues;
     f.bsSkinCheckRadioBox2 = mode == Mode::LedType;
     f.Timer1Enabled = (control & 4) != 0;

@@ -1,5 +1,7 @@
 #include "core/mode.h"
 
+#include "core/numbertext.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -21,6 +23,50 @@ TEST(ModeTest, BoxOneWinsAndNeitherIsNone) {
     EXPECT_EQ(core::modeOf(f), core::Mode::LedType);
     f.bsSkinCheckRadioBox1 = true;
     EXPECT_EQ(core::modeOf(f), core::Mode::KnownValues);
+}
+
+// Each mode reads its own fields; the check tick lowers the count through
+// the same member it reads.
+TEST(ModeTest, InputFieldsOfEachMode) {
+    using F = core::CalculatorFields;
+    const struct {
+        core::Mode mode;
+        core::InputFields in;
+    } rows[] = {
+        {core::Mode::KnownValues, {&F::Gerilim, &F::LEDs, &F::LEDU, &F::LEDI}},
+        {core::Mode::LedType, {&F::gerilim2, &F::Ledss, nullptr, nullptr}},
+        {core::Mode::None, {nullptr, nullptr, nullptr, nullptr}},
+    };
+    for (const auto& r : rows) {
+        const core::InputFields in = core::inputFieldsOf(r.mode);
+        EXPECT_EQ(in.supply, r.in.supply);
+        EXPECT_EQ(in.count, r.in.count);
+        EXPECT_EQ(in.ledVoltage, r.in.ledVoltage);
+        EXPECT_EQ(in.milliamperes, r.in.milliamperes);
+    }
+}
+
+TEST(ModeTest, InputsFilledAsksForTheFieldsOfTheModeOnly) {
+    EXPECT_TRUE(core::inputsFilled(knownValues("20", "2", "3", "12")));
+    EXPECT_FALSE(core::inputsFilled(knownValues("0", "2", "3", "12")));
+    EXPECT_FALSE(core::inputsFilled(knownValues("20", "2", ",", "12")));
+    core::CalculatorFields f = knownValues("", "", "", "");
+    f.bsSkinCheckRadioBox1 = false;
+    EXPECT_FALSE(core::inputsFilled(f));  // no mode
+    f.bsSkinCheckRadioBox2 = true;
+    f.Ledss = "2";
+    f.gerilim2 = "12";
+    EXPECT_TRUE(core::inputsFilled(f));  // the known-values fields do not matter
+}
+
+// The typed LED voltage is the parsed working-precision value, which the
+// calculation's product needs unrounded; the circuit holds it as a double.
+TEST(ModeTest, LedVoltageKeepsWorkingPrecision) {
+    const core::CalculatorFields f = knownValues("20", "2,1", "3", "12");
+    EXPECT_EQ(core::ledVoltageOf(f), core::parseReal("2,1"));
+    EXPECT_NE(core::ledVoltageOf(f), core::Extended(2.1));
+    EXPECT_EQ(core::circuitOf(f)->ledVoltage, 2.1);
+    EXPECT_EQ(core::ledCurrentOf(f), 0.02);
 }
 
 TEST(ModeTest, KnownValuesCircuitTakesTheTypedCurrentInAmperes) {
