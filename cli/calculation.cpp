@@ -41,6 +41,7 @@ core::CalculatorFields typedFields(const Request& request, const std::string& su
 
 Row calculate(const Request& request, const std::string& supply) {
     Row row;
+    row.standardSeries = request.series;
     row.fields = typedFields(request, supply);
     row.typedCount = countField(row.fields);
     if (!core::checkTick(row.fields)) return row;
@@ -51,6 +52,7 @@ Row calculate(const Request& request, const std::string& supply) {
     }
     if (!core::calculationTick(row.fields) || row.fields.OEdit.empty()) return row;
     row.advice = lines(core::adviceText(row.fields));
+    if (request.series) row.standard = core::standardDetails(row.fields, *request.series);
     row.outcome = Outcome::Resistor;
     return row;
 }

@@ -9,6 +9,9 @@
 
 #include "cli/options.h"
 #include "core/calculator.h"
+#include "core/standarddetails.h"
+
+#include <optional>
 
 namespace cli {
 
@@ -22,7 +25,9 @@ struct Row {
     core::CalculatorFields fields;  // as the window's fields are after the two ticks
     std::string typedCount;         // the count as given, before the check tick
     bool countLowered = false;
-    std::vector<std::string> advice;  // the ohm field's advice, one line a series
+    std::vector<std::string> advice;                       // the ohm field's advice, one line a series
+    const core::ResistorSeries* standardSeries = nullptr;  // the series asked for, if any
+    std::optional<core::StandardDetails> standard;         // in that series, with a resistor only
     Outcome outcome = Outcome::Invalid;
 };
 

@@ -21,7 +21,7 @@ constexpr std::string_view kProgram = "ledcalc-cli";
 // text it got.
 struct Given {
     std::vector<std::string> supply;
-    std::optional<std::string> ledVoltage, current, count, type;
+    std::optional<std::string> ledVoltage, current, count, type, series;
     std::vector<std::string> givenTwice;  // options of a single value given more than once
     bool json = false;
 };
@@ -31,6 +31,15 @@ std::string typeNamesText() {
     for (const LedTypeName& entry : LedTypeNames) {
         if (!names.empty()) names += ", ";
         names += entry.shortName;
+    }
+    return names;
+}
+
+std::string seriesNamesText() {
+    std::string names;
+    for (const core::ResistorSeries* series : core::AllResistorSeries) {
+        if (!names.empty()) names += ", ";
+        names += series->name;
     }
     return names;
 }
@@ -62,6 +71,9 @@ void defineOptions(CLI::App& app, Given& given) {
     value("-n,--count", given.count, "SAYI", "Seri bağlı led sayısı");
     value("-t,--type", given.type, "AD",
           "LED tipi, listedeki adıyla ya da kısa adıyla (aşağıda); gerilimi ve akımı tipten gelir");
+    value("-e,--series", given.series, "AD",
+          "Standart seri (E6, E12, E24, E48, E96, E192): sonucun altındaki ve üstündeki değer, renk bantları ve "
+          "gücün nereye gittiği");
     app.add_flag("-j,--json", given.json, "Sonuçları JSON olarak yazar");
     app.allow_extras();
     app.footer("LED tipleri:\n" + typeListText() +
@@ -69,7 +81,7 @@ void defineOptions(CLI::App& app, Given& given) {
                "Çıkış durumu: 0 direnç hesaplandı, 1 Dirence Gerek Yok, 2 hatalı girdi.\n\n"
                "Örnekler:\n"
                "  ledcalc-cli --supply 12 --led-voltage 2 --current 20 --count 3\n"
-               "  ledcalc-cli --supply 5 --type mavi --count 1\n"
+               "  ledcalc-cli --supply 5 --type mavi --count 1 --series E96\n"
                "  ledcalc-cli -s 3,3 -s 5 -s 12 -s 24 -u 2 -i 20 -n 1 --json");
 
     auto formatter = app.get_formatter();
@@ -103,6 +115,12 @@ public:
             request.current = field("--current", given_.current, true);
         }
         request.count = field("--count", given_.count, false);
+        if (given_.series) {
+            request.series = core::findResistorSeries(*given_.series);
+            if (!request.series)
+                errors_.push_back("--series " + inQuotes(*given_.series) +
+                                  " bilinen bir seri değil; seriler: " + seriesNamesText());
+        }
         if (given_.supply.empty()) missing_.push_back("--supply");
         for (const std::string& supply : given_.supply) request.supplies.push_back(fieldText("--supply", supply, true));
         if (!missing_.empty()) {
@@ -176,7 +194,7 @@ std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv)
     } catch (const CLI::ParseError& e) {
         return Reader::failure({std::string("komut satırı okunamadı: ") + e.what()});
     }
-    for (const char* name : {"--led-voltage", "--current", "--count", "--type"})
+    for (const char* name : {"--led-voltage", "--current", "--count", "--type", "--series"})
         if (app.get_option(name)->count() > 1) given.givenTwice.push_back(name);
     std::vector<std::string> extras;
     for (const std::string& arg : app.remaining()) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/calculator.h"
+#include "core/eseries.h"
 #include "core/mode.h"
 
 namespace cli {
@@ -19,6 +20,9 @@ struct Request {
     std::string current;                // known values only (milliamperes)
     std::string count;
     const core::LedType* type = nullptr;  // LED type only
+    // The standard values below and above the result in this series, when
+    // asked for.
+    const core::ResistorSeries* series = nullptr;
     bool json = false;
 };
 

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/colourcode.h"
 #include "core/plainnumber.h"
 
 namespace cli {
@@ -98,6 +99,52 @@ nlohmann::ordered_json numberJson(std::string_view text) {
     return {{"text", std::string(text)}, {"value", plainNumberJson(text)}};
 }
 
+// A standard value as one line: value, bands, what it gives.
+std::string standardValueText(const std::optional<core::StandardValueDetails>& value) {
+    if (!value) return "yok";
+    return value->ohmsText + " (" + value->bandsText + ") → " + value->currentText + ", " + value->powerText + " — " +
+           value->ratingText + "; LED'ler " + value->ledPowerText + ", kaynak " + value->supplyPowerText +
+           ", LED payı " + value->shareText;
+}
+
+std::string seriesHeading(const Row& row) {
+    return "Standart Direnç " + std::string(row.standardSeries->name) + " (" +
+           std::string(row.standardSeries->toleranceText) + ")";
+}
+
+nlohmann::ordered_json standardValueJson(const std::optional<core::StandardValueDetails>& value) {
+    if (!value) return nullptr;
+    nlohmann::ordered_json bands = nlohmann::ordered_json::array();
+    for (core::BandColour band : value->code.bands()) bands.push_back(std::string(core::bandLook(band).name));
+    const auto figure = [](const std::string& text, double plain) {
+        return nlohmann::ordered_json{{"text", text}, {"value", plain}};
+    };
+    const auto& split = value->split;
+    return {{"ohms", figure(value->ohmsText, value->ohms)},
+            {"bands", bands},
+            {"current", figure(value->currentText, split.point.current)},
+            {"power", figure(value->powerText, split.point.power)},
+            {"rating",
+             {{"text", value->ratingText},
+              {"value", split.point.rating ? nlohmann::ordered_json(*split.point.rating) : nullptr}}},
+            {"ledPower", figure(value->ledPowerText, split.ledPower)},
+            {"supplyPower", figure(value->supplyPowerText, split.supplyPower)},
+            {"ledShare", figure(value->shareText, split.ledShare)},
+            {"aboveAskedCurrent", value->aboveAskedCurrent}};
+}
+
+nlohmann::ordered_json standardJson(const Row& row) {
+    const core::StandardDetails& d = *row.standard;
+    return {{"series", std::string(row.standardSeries->name)},
+            {"tolerance",
+             {{"text", std::string(row.standardSeries->toleranceText)}, {"value", row.standardSeries->tolerance}}},
+            {"inputs", d.inputsText},
+            {"above", standardValueJson(d.above)},
+            {"below", standardValueJson(d.below)},
+            {"currentNote", d.currentNote},
+            {"safetyNote", d.safetyNote}};
+}
+
 nlohmann::ordered_json rowJson(const Row& row) {
     const Fields& f = row.fields;
     nlohmann::ordered_json json;
@@ -129,6 +176,7 @@ nlohmann::ordered_json rowJson(const Row& row) {
     }
     json["results"] = results;
     json["advice"] = row.advice;
+    if (row.standard) json["standard"] = standardJson(row);
     return json;
 }
 
@@ -147,6 +195,14 @@ std::string reportText(const Row& row) {
     if (row.outcome != Outcome::Resistor) return out;
     for (const ResultRow& result : kResultRows) line(result.label, row.fields.*result.field);
     for (const std::string& advice : row.advice) out.append(advice) += '\n';
+    if (row.standard) {
+        const core::StandardDetails& d = *row.standard;
+        out.append(seriesHeading(row)).append(": ").append(d.inputsText) += '\n';
+        out.append("Üstteki değer: ").append(standardValueText(d.above)) += '\n';
+        out.append("Alttaki değer: ").append(standardValueText(d.below)) += '\n';
+        for (const std::string& note : {d.currentNote, d.safetyNote})
+            if (!note.empty()) out.append(note) += '\n';
+    }
     return out;
 }
 
@@ -162,6 +218,11 @@ std::string tableText(const std::vector<Row>& rows) {
     table.push_back({"Uyarı", false, {}});
     for (const ResultRow& result : kResultRows) table.push_back({result.heading, result.number, {}});
     table.push_back({"Öneri", false, {}});
+    const bool standard = !rows.empty() && rows.front().standardSeries;
+    if (standard) {
+        table.push_back({"Üstteki değer", false, {}});
+        table.push_back({"Alttaki değer", false, {}});
+    }
     for (const Row& row : rows) {
         std::size_t c = 0;
         table[c++].cells.push_back(supplyOf(row));
@@ -170,6 +231,10 @@ std::string tableText(const std::vector<Row>& rows) {
         table[c++].cells.push_back(row.fields.uyari);
         for (const ResultRow& result : kResultRows) table[c++].cells.push_back(row.fields.*result.field);
         table[c++].cells.push_back(joined(row.advice, "; "));
+        if (standard) {
+            table[c++].cells.push_back(row.standard ? standardValueText(row.standard->above) : "");
+            table[c++].cells.push_back(row.standard ? standardValueText(row.standard->below) : "");
+        }
     }
 
     std::vector<std::size_t> widths;

@@ -11,7 +11,9 @@
 
 #include "core/advice.h"
 #include "core/calculator.h"
+#include "core/eseries.h"
 #include "core/numbertext.h"
+#include "core/standarddetails.h"
 #include "run_program.h"
 
 namespace {
@@ -180,6 +182,33 @@ const CommandLine kCommandLines[] = {
      "",
      "ledcalc-cli: --supply \"12\", --led-voltage \"0,0\", --current \"20\", --count \"1\": bu değerlerle direnç "
      "hesaplanamıyor. Lütfen Geçerli Değerler Giriniz...\n"},
+    {"the standard values below and above in a series",
+     {"-s", "9", "-u", "2", "-i", "20", "-n", "1", "--series", "E24"},
+     0,
+     "Uyarı :    Maksimum 4 Adet Led Seri Bağlanabilir..\n"
+     "GigaOhm :  0,00000035\n"
+     "MegaOhm :  0,00035\n"
+     "KiloOhm :  0,35\n"
+     "Ohm :      350\n"
+     "PikoOhm :  350000000000000\n"
+     "NanoOhm :  350000000000\n"
+     "MikroOhm : 350000000\n"
+     "MiliOhm :  350000\n"
+     "Tolerans ± J = ± % 5  Tolerans\n"
+     "E24 (±%5): 360 Ω → 19,4 mA, 0,14 W — ½ W direnç yeterli\n"
+     "E12 (±%10): 390 Ω → 17,9 mA, 0,13 W — ½ W direnç yeterli\n"
+     "Standart Direnç E24 (±%5): Girilen LED: 2 V, 20 mA; 1 LED seri, 9 V kaynak\n"
+     "Üstteki değer: 360 Ω (turuncu, mavi, kahverengi, altın) → 19,4 mA, 0,14 W — ½ W; LED'ler 0,039 W, kaynak "
+     "0,18 W, LED payı %22\n"
+     "Alttaki değer: 330 Ω (turuncu, turuncu, kahverengi, altın) → 21,2 mA, 0,15 W — ½ W; LED'ler 0,042 W, kaynak "
+     "0,19 W, LED payı %22\n"
+     "Alttaki değer istenenden (20 mA) fazla akım verir.\n",
+     ""},
+    {"unknown series",
+     {"-s", "9", "-u", "2", "-i", "20", "-n", "1", "-e", "E25"},
+     2,
+     "",
+     "ledcalc-cli: --series \"E25\" bilinen bir seri değil; seriler: E6, E12, E24, E48, E96, E192\n" + kHelpHint},
     {"version", {"--version"}, 0, "ledcalc-cli " LEDCALC_VERSION "\n", ""},
 };
 
@@ -235,6 +264,26 @@ std::vector<std::string> adviceLines(const core::CalculatorFields& f) {
     return lines;
 }
 
+// The standard values of a row against the core's for the same fields.
+void expectSameStandardValues(const nlohmann::json& row, const core::CalculatorFields& window,
+                              const core::ResistorSeries& series) {
+    if (!window.Timer1Enabled) return;  // no resistor, no standard values
+    const core::StandardDetails d = core::standardDetails(window, series);
+    const auto& standard = row["standard"];
+    EXPECT_EQ(standard["inputs"], d.inputsText);
+    for (const auto& [key, value] : {std::pair{"above", &d.above}, std::pair{"below", &d.below}}) {
+        if (!*value) {
+            EXPECT_EQ(standard[key], nullptr);
+            continue;
+        }
+        EXPECT_EQ(standard[key]["ohms"]["text"], (*value)->ohmsText);
+        EXPECT_EQ(standard[key]["current"]["text"], (*value)->currentText);
+        EXPECT_EQ(standard[key]["rating"]["text"], (*value)->ratingText);
+        EXPECT_EQ(standard[key]["ledShare"]["text"], (*value)->shareText);
+    }
+    EXPECT_EQ(standard["currentNote"], d.currentNote);
+}
+
 // One row of --json against the window's fields after the ticks.
 void expectSameAsWindow(const nlohmann::json& row, const core::CalculatorFields& window) {
     EXPECT_EQ(row["uyari"], window.uyari);
@@ -269,6 +318,22 @@ TEST(CliJson, ReadsBackAsTheWindowsTextsAndNumbers) {
     EXPECT_EQ(results["ToEdit"]["value"], nullptr);
     EXPECT_EQ(typical["inputs"]["LEDI"]["value"], 20);
     EXPECT_EQ(typical["countLowered"], false);
+}
+
+TEST(CliJson, StandardValuesWithBandsAndPlainNumbers) {
+    const auto run = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-e", "E96", "-j"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto standard = nlohmann::json::parse(run.out)["standard"];
+    EXPECT_EQ(standard["series"], "E96");
+    EXPECT_EQ(standard["tolerance"]["value"], 0.01);
+    EXPECT_EQ(standard["above"]["ohms"]["text"], "301 Ω");
+    EXPECT_EQ(standard["above"]["ohms"]["value"], 301);
+    EXPECT_EQ(standard["above"]["bands"],
+              nlohmann::json::array({"turuncu", "siyah", "kahverengi", "siyah", "kahverengi"}));
+    EXPECT_EQ(standard["below"]["ohms"]["value"], 294);
+    EXPECT_EQ(standard["below"]["aboveAskedCurrent"], true);
+    EXPECT_EQ(standard["above"]["rating"]["value"], 0.25);
+    EXPECT_EQ(standard["safetyNote"], "");
 }
 
 TEST(CliJson, SeveralSuppliesAreAnArrayInTheirOrder) {
@@ -345,7 +410,8 @@ TEST(CliDifferential, SameTextsAsTheWindowsTicksOnRandomInputs) {
             allValid = allValid && valid;
         }
         if (windows.empty()) continue;
-        args.push_back("--json");
+        const core::ResistorSeries& series = *core::AllResistorSeries[static_cast<std::size_t>(typist.pick(0, 5))];
+        args.insert(args.end(), {"--series", std::string(series.name), "--json"});
         const auto run = runCli(args);
         SCOPED_TRACE(testing::PrintToString(args));
         if (!allValid) {
@@ -357,7 +423,10 @@ TEST(CliDifferential, SameTextsAsTheWindowsTicksOnRandomInputs) {
         auto json = nlohmann::json::parse(run.out);
         if (windows.size() == 1) json = nlohmann::json::array({json});
         ASSERT_EQ(json.size(), windows.size());
-        for (std::size_t i = 0; i < windows.size(); ++i) expectSameAsWindow(json[i], windows[i]);
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            expectSameAsWindow(json[i], windows[i]);
+            expectSameStandardValues(json[i], windows[i], series);
+        }
         compared += static_cast<int>(windows.size());
     }
     EXPECT_GT(compared, 100);
