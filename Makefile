@@ -8,6 +8,7 @@ BUILD_BENCH ?= build-bench
 BUILD_PORTABLE ?= build-portable
 BUILD_NO_INT128 ?= build-no-int128
 BUILD_AARCH64 ?= build-aarch64
+BUILD_I386 ?= build-i386
 GENERATOR  := Ninja
 JOBS       ?= $(shell nproc)
 
@@ -27,12 +28,15 @@ TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clan
 # The core-only jobs: the core and its tests, no window, no benchmarks.
 CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev libcli11-dev nlohmann-json3-dev
 CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev
+# g++-i686-linux-gnu and not g++-multilib, which cannot be installed beside
+# the aarch64 cross compiler.
+I386_PACKAGES := cmake ninja-build googletest g++-i686-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev
 CORE_ONLY := -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps deps-test configure build run test test-asan test-portable test-no-int128 \
-        test-aarch64 fuzz-smoke leak-check deb package-check clean
+        test-aarch64 test-i386 fuzz-smoke leak-check deb package-check clean
 
 all: build
 
@@ -73,28 +77,35 @@ test: deps-test build
 	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# Builds the core and its tests alone in the folder $(1) with the CMake
+# options $(2), and runs them.
+define core_test
+	cmake -S . -B $(1) -G $(GENERATOR) $(CORE_ONLY) $(2)
+	cmake --build $(1) -j $(JOBS)
+	cd $(1) && ctest --output-on-failure -j $(JOBS)
+endef
+CROSS_GTEST := -DLEDCALC_GTEST_SOURCE_DIR=/usr/src/googletest
+
 # The core's tests with the soft working precision on this x86 machine,
-# with and without the compiler's 128-bit integers, and on aarch64 (cross
-# built, statically linked, run under qemu).
+# with and without the compiler's 128-bit integers; on aarch64; and with
+# the x87 unit on 32-bit x86 (Debian's i386 port), whose doubles must round
+# as they do on x86-64. The cross builds are statically linked and run
+# under qemu.
 test-portable:
 	$(call install_missing,$(CORE_PACKAGES))
-	cmake -S . -B $(BUILD_PORTABLE) -G $(GENERATOR) $(CORE_ONLY) -DLEDCALC_PORTABLE_EXTENDED=ON
-	cmake --build $(BUILD_PORTABLE) -j $(JOBS)
-	cd $(BUILD_PORTABLE) && ctest --output-on-failure -j $(JOBS)
+	$(call core_test,$(BUILD_PORTABLE),-DLEDCALC_PORTABLE_EXTENDED=ON)
 
 test-no-int128:
 	$(call install_missing,$(CORE_PACKAGES))
-	cmake -S . -B $(BUILD_NO_INT128) -G $(GENERATOR) $(CORE_ONLY) -DLEDCALC_PORTABLE_EXTENDED=ON \
-	  -DLEDCALC_NO_INT128=ON
-	cmake --build $(BUILD_NO_INT128) -j $(JOBS)
-	cd $(BUILD_NO_INT128) && ctest --output-on-failure -j $(JOBS)
+	$(call core_test,$(BUILD_NO_INT128),-DLEDCALC_PORTABLE_EXTENDED=ON -DLEDCALC_NO_INT128=ON)
 
 test-aarch64:
 	$(call install_missing,$(CROSS_PACKAGES))
-	cmake -S . -B $(BUILD_AARCH64) -G $(GENERATOR) $(CORE_ONLY) \
-	  -DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake -DLEDCALC_GTEST_SOURCE_DIR=/usr/src/googletest
-	cmake --build $(BUILD_AARCH64) -j $(JOBS)
-	cd $(BUILD_AARCH64) && ctest --output-on-failure -j $(JOBS)
+	$(call core_test,$(BUILD_AARCH64),-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake $(CROSS_GTEST))
+
+test-i386:
+	$(call install_missing,$(I386_PACKAGES))
+	$(call core_test,$(BUILD_I386),-DCMAKE_TOOLCHAIN_FILE=cmake/i686-linux-gnu.cmake $(CROSS_GTEST))
 
 # The whole test suite under AddressSanitizer and UBSan, in its own folder.
 test-asan: deps-test
@@ -143,4 +154,4 @@ package-check: deb
 	./tools/package-check.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH) $(BUILD_PORTABLE) $(BUILD_NO_INT128) $(BUILD_AARCH64)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH) $(BUILD_PORTABLE) $(BUILD_NO_INT128) $(BUILD_AARCH64) $(BUILD_I386)

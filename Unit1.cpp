@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include "core/advice.h"
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
 #include "ui/skincombobox.h"
@@ -71,8 +70,6 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     wireEvents();
     FormCreate(this);
     mirrorControls();
-    // After the mirror's own connection, so the advice sees the new text.
-    connect(OEdit, &QLineEdit::textChanged, this, &TLED::showOhmAdvice);
 }
 
 TLED::~TLED() {
@@ -350,6 +347,7 @@ core::CalculatorFields TLED::readFields() const {
     for (const auto& [member, field] : editFieldBindings()) f.*member = toCore(field->text());
     f.LEdtip = toCore(LEdtip->currentText());
     f.uyari = toCore(uyari->text());
+    f.advice = toCore(OEdit->toolTip());
     f.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
     f.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
     f.Timer1Enabled = Timer1->isActive();
@@ -366,6 +364,15 @@ bool TLED::writeChangedFields(const core::CalculatorFields& before, const core::
     if (after.uyari != before.uyari) {
         uyari->setCaption(fromCore(after.uyari));
         shown_.uyari = after.uyari;  // the label has no change signal
+        changed = true;
+    }
+    // OEdit's tool tip and accessible description: the standard resistors
+    // to buy for the result on show, as the core words them.
+    if (after.advice != before.advice) {
+        const QString advice = fromCore(after.advice);
+        OEdit->setToolTip(advice);
+        OEdit->setAccessibleDescription(advice);
+        shown_.advice = after.advice;  // nor has the tool tip
         changed = true;
     }
     // QTimer::start() on a running timer restarts its interval; the results
@@ -399,23 +406,7 @@ bool TLED::runTick(bool (*tick)(core::CalculatorFields&)) noexcept {
     return writeChangedFields(shown_, ticked_);
 }
 
-void TLED::Timer1Timer(QObject*) {
-    runTick(&core::calculationTick);
-    showOhmAdvice();
-}
-
-// OEdit's tool tip and accessible description: the standard resistors to
-// buy for the result on show, as the core words them. They are rewritten
-// only when that text changes, so the ticks cause no tool-tip churn. Besides
-// OEdit's own changes they follow every calculation tick: the same whole
-// ohms can come from another supply and current, and then the current and
-// the rating to buy are different.
-void TLED::showOhmAdvice() {
-    const QString advice = fromCore(core::adviceText(shown_));
-    if (advice == OEdit->toolTip()) return;
-    OEdit->setToolTip(advice);
-    OEdit->setAccessibleDescription(advice);
-}
+void TLED::Timer1Timer(QObject*) { runTick(&core::calculationTick); }
 
 // What a tick changed (a lowered count, the calculation switched) is read
 // by the next one, so such a tick is followed by one more; a tick that

@@ -134,7 +134,6 @@ private:
     void switchMode(bool ledTypeMode);
     bool runTick(bool (*tick)(core::CalculatorFields&)) noexcept;
     bool writeChangedFields(const core::CalculatorFields& before, const core::CalculatorFields& after);
-    void showOhmAdvice();
 
     QWidget* client_ = nullptr;
     // The texts the controls show, as the core reads them; kept current by

@@ -82,12 +82,11 @@ void BM_TrimTrailingZeros(benchmark::State& state) {
 }
 BENCHMARK(BM_TrimTrailingZeros)->Name(MODE "TrimTrailingZeros");
 
-// The ohm field's tool-tip text, which the window works out after every
-// calculation tick.
+// The ohm field's advice, which every calculation tick writes beside its
+// results (its cost is part of the calculation tick's figure).
 void BM_AdviceText(benchmark::State& state) {
-    core::CalculatorFields f = knownValues();
-    core::calculationTick(f);
-    for (auto _ : state) benchmark::DoNotOptimize(core::adviceText(f));
+    const core::Circuit typical = {core::Mode::KnownValues, 12, 2, 3, 0.02};
+    for (auto _ : state) benchmark::DoNotOptimize(core::adviceText(*core::resistorAdvice(typical, 300)));
 }
 BENCHMARK(BM_AdviceText);
 

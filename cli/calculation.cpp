@@ -1,6 +1,5 @@
 #include "cli/calculation.h"
 
-#include "core/advice.h"
 
 namespace cli {
 
@@ -51,7 +50,7 @@ Row calculate(const Request& request, const std::string& supply) {
         return row;
     }
     if (!core::calculationTick(row.fields) || row.fields.OEdit.empty()) return row;
-    row.advice = lines(core::adviceText(row.fields));
+    row.advice = lines(row.fields.advice);
     if (request.series) row.standard = core::standardDetails(row.fields, *request.series);
     row.outcome = Outcome::Resistor;
     return row;

@@ -1,8 +1,6 @@
 #include "core/advice.h"
 
 #include "core/figuretext.h"
-#include "core/mode.h"
-#include "core/numbertext.h"
 
 #include <cmath>
 #include <cstddef>
@@ -39,27 +37,21 @@ OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std
     return {drop / ohms, power, powerRatingFor(power)};
 }
 
-std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
-    const std::optional<Circuit> circuit = circuitOf(f);
-    const std::optional<double> ohms = parseFiniteDouble(f.OEdit);
-    if (!circuit || !ohms) return std::nullopt;
-    const auto e24 = standardValueAtOrAbove(E24, *ohms);
-    const auto e12 = standardValueAtOrAbove(E12, *ohms);
+std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms) {
+    const auto e24 = standardValueAtOrAbove(E24, ohms);
+    const auto e12 = standardValueAtOrAbove(E12, ohms);
     if (!e24 || !e12) return std::nullopt;
-    ResistorAdvice advice = {{&E24, *e24, operatingPoint(*e24, circuit->supply, circuit->ledVoltage, circuit->count)},
-                             {&E12, *e12, operatingPoint(*e12, circuit->supply, circuit->ledVoltage, circuit->count)}};
-    // A result the inputs no longer back (no voltage left for the
-    // resistor) or values beyond the double range give no advice.
+    const auto pointOf = [&circuit](double value) {
+        return operatingPoint(value, circuit.supply, circuit.ledVoltage, circuit.count);
+    };
+    ResistorAdvice advice = {{&E24, *e24, pointOf(*e24)}, {&E12, *e12, pointOf(*e12)}};
+    // A circuit that leaves no voltage across the resistor, or values
+    // beyond the double range, give no advice.
     for (const ResistorChoice* choice : {&advice.e24, &advice.e12})
         if (!(choice->point.current > 0) || !std::isfinite(choice->point.power)) return std::nullopt;
     return advice;
 }
 
 std::string adviceText(const ResistorAdvice& advice) { return choiceLine(advice.e24) + "\n" + choiceLine(advice.e12); }
-
-std::string adviceText(const CalculatorFields& f) {
-    const auto advice = resistorAdvice(f);
-    return advice ? adviceText(*advice) : std::string();
-}
 
 }  // namespace core

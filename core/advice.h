@@ -7,8 +7,8 @@
 // current never rises above the one the user asked for.
 #pragma once
 
-#include "core/calculator.h"
 #include "core/eseries.h"
+#include "core/mode.h"
 
 #include <array>
 #include <cstdint>
@@ -46,20 +46,17 @@ struct ResistorAdvice {
     ResistorChoice e24, e12;
 };
 
-// The advice for the fields as a calculation tick left them: the ohm
-// result and the inputs of the current mode. None when the results are
-// empty, the resistance is not above 0 or beyond 10 MΩ, or the inputs no
-// longer give a voltage across the resistor.
-std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f);
+// The advice for a whole-ohm result in the circuit it was computed for.
+// None when the resistance is not above 0 or beyond 10 MΩ, or the circuit
+// leaves no voltage across the resistor.
+std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms);
 
 // The advice as the window shows it, one line a series, E24 first, in
 // Turkish with the decimal comma:
 // "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli".
 // Currents have three significant digits, powers two, both rounded to
 // nearest; the rating itself comes from the unrounded power.
+// The calculation tick writes it to CalculatorFields::advice.
 std::string adviceText(const ResistorAdvice& advice);
-
-// adviceText of the fields' advice, or the empty text when there is none.
-std::string adviceText(const CalculatorFields& f);
 
 }  // namespace core

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "core/advice.h"
 #include "core/extended_fields.h"
 #include "core/mode.h"
 #include "core/numbertext.h"
@@ -56,9 +57,10 @@ std::optional<double> seriesResistance(const CalculatorFields& f) {
     return toFiniteDouble((static_cast<Extended>(*supply) - *ledsVoltage) / *current);
 }
 
-// Writes the nine results of a resistance; false when the whole-ohm value
-// falls outside the 32-bit range, and then the caller clears what was
-// written. Every unit derives from the text of the ohm row.
+// Writes the nine results of a resistance and the advice for them; false
+// when the whole-ohm value falls outside the 32-bit range, and then the
+// caller clears what was written. Every unit derives from the text of the
+// ohm row.
 bool writeResults(double resistance, CalculatorFields& f) {
     const double truncated = std::trunc(resistance);
     if (!(truncated >= INT32_MIN && truncated <= INT32_MAX)) return false;
@@ -84,6 +86,9 @@ bool writeResults(double resistance, CalculatorFields& f) {
     } else {
         f.MeEdit = f.MiEdit = f.Nedit = f.PEdit = "0";
     }
+    const auto circuit = circuitOf(f);
+    const auto advice = circuit ? resistorAdvice(*circuit, *ohms) : std::nullopt;
+    f.advice = advice ? adviceText(*advice) : std::string();
     return true;
 }
 
@@ -173,6 +178,7 @@ bool check(CalculatorFields& f) {
 
 void ClearResults(CalculatorFields& f) {
     for (auto result : kResults) (f.*result).clear();
+    f.advice.clear();
 }
 
 // Only running out of memory can throw in here; a tick never lets it out.

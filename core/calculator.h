@@ -32,15 +32,18 @@ struct CalculatorFields {
     bool bsSkinCheckRadioBox1 = false, bsSkinCheckRadioBox2 = false;
     // calculation enabled: the enabled flag of Timer1
     bool Timer1Enabled = true;
+    // the resistor to buy for the ohm result, one line a series (OEdit's
+    // tool tip and accessible description); empty when there is none
+    std::string advice;
 };
 
-// Empties the nine result fields.
+// Empties the nine result fields and the advice that goes with them.
 void ClearResults(CalculatorFields& f);
 
-// One tick of the 500 ms calculation timer: the nine results from the
-// inputs of the current mode. On inputs it cannot compute (a text that is
-// no number, a zero current, a value out of range) it clears the results
-// and returns false.
+// One tick of the 500 ms calculation timer: the nine results and the
+// advice from the inputs of the current mode. On inputs it cannot compute
+// (a text that is no number, a zero current, a value out of range) it
+// clears the results and returns false.
 bool calculationTick(CalculatorFields& f);
 
 // One tick of the 1 ms check timer: warning line, series-count limit and

@@ -20,6 +20,11 @@
 #include <cstdint>
 #include <cstring>
 
+// The core's doubles hold exactly double precision after every operation,
+// as on x86-64 and aarch64; 32-bit x86 builds need SSE2 arithmetic for it
+// (-msse2 -mfpmath=sse, which CMakeLists.txt adds there).
+static_assert(FLT_EVAL_METHOD == 0, "double arithmetic with excess precision gives other last digits");
+
 #if defined(__SIZEOF_INT128__) && !defined(LEDCALC_NO_INT128)
 #define LEDCALC_HAS_INT128 1
 #else

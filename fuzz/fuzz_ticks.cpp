@@ -6,9 +6,10 @@
 // LEDI|LEDU|LEDs|Gerilim|Ledss|gerilim2|LEdtip separated by '|'. A LEdtip
 // of one byte picks a row of the LED table, a longer one is taken as text.
 //
-// After every tick: the nine results are all empty or all written, a tick
-// touches only what it may, a repeated tick changes nothing more, and
-// written results agree with the ohm row and with the resistance formula.
+// After every tick: the nine results are all empty or all written, there
+// is advice only beside written results, a tick touches only what it may,
+// a repeated tick changes nothing more, and written results agree with the
+// ohm row and with the resistance formula.
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
@@ -52,11 +53,12 @@ bool resultsWritten(const CalculatorFields& f) {
     return true;
 }
 
+// The nine results and the advice that goes with them.
 bool sameResults(const CalculatorFields& a, const CalculatorFields& b) {
     const auto ra = results(a), rb = results(b);
     for (std::size_t i = 0; i < ra.size(); ++i)
         if (*ra[i] != *rb[i]) return false;
-    return true;
+    return a.advice == b.advice;
 }
 
 bool sameInputs(const CalculatorFields& a, const CalculatorFields& b) {
@@ -156,6 +158,7 @@ void calculation(CalculatorFields& f, std::string_view input) {
     require(sameInputs(f, before) && f.uyari == before.uyari && f.Timer1Enabled == before.Timer1Enabled,
             "the calculation tick changed more than the results", input);
     require(resultsEmpty(f) || resultsWritten(f), "the calculation tick left the results half written", input);
+    require(f.advice.empty() || resultsWritten(f), "the calculation tick left advice without results", input);
 
     if (modeOf(f) == Mode::None) {
         require(ok && sameFields(f, before), "the calculation tick changed a field with no mode chosen", input);
@@ -181,6 +184,7 @@ void check(CalculatorFields& f, std::string_view input) {
     require(resultsEmpty(f) || sameResults(f, before), "the check tick changed results other than clearing them",
             input);
     require(resultsEmpty(f) || resultsWritten(f), "the check tick left the results half written", input);
+    require(f.advice.empty() || resultsWritten(f), "the check tick left advice without results", input);
 
     const Mode mode = modeOf(f);
     if (mode == Mode::None) {

@@ -1,4 +1,5 @@
 #include "core/advice.h"
+#include "core/mode.h"
 
 #include <gtest/gtest.h>
 
@@ -16,19 +17,18 @@ using core::CalculatorFields;
 constexpr auto kNone = std::nullopt;
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-// The fields of one mode as a calculation tick leaves them, with its ohm result.
-CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply,
-                             std::string ohms) {
+// The inputs of one mode.
+CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply) {
     CalculatorFields f;
     f.bsSkinCheckRadioBox1 = true;
-    std::tie(f.LEDI, f.LEDU, f.LEDs, f.Gerilim, f.OEdit) = std::tie(mA, ledVolts, count, supply, ohms);
+    std::tie(f.LEDI, f.LEDU, f.LEDs, f.Gerilim) = std::tie(mA, ledVolts, count, supply);
     return f;
 }
 
-CalculatorFields ledType(std::string type, std::string count, std::string supply, std::string ohms) {
+CalculatorFields ledType(std::string type, std::string count, std::string supply) {
     CalculatorFields f;
     f.bsSkinCheckRadioBox2 = true;
-    std::tie(f.LEdtip, f.Ledss, f.gerilim2, f.OEdit) = std::tie(type, count, supply, ohms);
+    std::tie(f.LEdtip, f.Ledss, f.gerilim2) = std::tie(type, count, supply);
     return f;
 }
 
@@ -116,67 +116,84 @@ TEST(OperatingPoint, CurrentPowerAndRating) {
     }
 }
 
-// The fields as a calculation tick leaves them, and the two lines the
-// window shows for them.
-TEST(Advice, TextForTheFields) {
+// The advice a calculation tick writes beside its ohm result: the two
+// lines the window shows.
+TEST(Advice, WrittenByTheCalculationTick) {
     const struct {
         const char* what;
         CalculatorFields f;
+        const char* ohms;
         const char* text;
     } rows[] = {
-        {"typical use", knownValues("20", "2", "3", "12", "300"),
+        {"typical use", knownValues("20", "2", "3", "12"), "300",
          "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
          "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli"},
-        {"1 W", knownValues("20", "2", "1", "24", "1100"),
+        {"1 W", knownValues("20", "2", "1", "24"), "1100",
          "E24 (±%5): 1,1 kΩ → 20 mA, 0,44 W — 1 W direnç yeterli\n"
          "E12 (±%10): 1,2 kΩ → 18,3 mA, 0,4 W — 1 W direnç yeterli"},
-        {"LED type, ½ W", ledType("Standart Yeşil 5mm", "2", "12", "304"),
+        {"LED type, ½ W", ledType("Standart Yeşil 5mm", "2", "12"), "304",
          "E24 (±%5): 330 Ω → 23 mA, 0,18 W — ½ W direnç yeterli\n"
          "E12 (±%10): 330 Ω → 23 mA, 0,18 W — ½ W direnç yeterli"},
-        {"decade edge", knownValues("1", "2", "1", "11,1", "9100"),
+        {"LED type, blue", ledType("Standart Mavi 5mm", "2", "12"), "187",
+         "E24 (±%5): 200 Ω → 28 mA, 0,16 W — ½ W direnç yeterli\n"
+         "E12 (±%10): 220 Ω → 25,5 mA, 0,14 W — ½ W direnç yeterli"},
+        {"decade edge", knownValues("1", "2", "1", "11,1"), "9100",
          "E24 (±%5): 9,1 kΩ → 1 mA, 0,0091 W — ⅛ W direnç yeterli\n"
          "E12 (±%10): 10 kΩ → 0,91 mA, 0,0083 W — ⅛ W direnç yeterli"},
-        {"a few milliohms", knownValues("20", "2", "1", "2,0001", "1"),
+        {"a few milliohms", knownValues("20", "2", "1", "2,0001"), "1",
          "E24 (±%5): 1 Ω → 0,1 mA, 0,00000001 W — ⅛ W direnç yeterli\n"
          "E12 (±%10): 1 Ω → 0,1 mA, 0,00000001 W — ⅛ W direnç yeterli"},
-        {"top of the range", knownValues("0,001", "2", "1", "12", "10000000"),
+        {"top of the range", knownValues("0,001", "2", "1", "12"), "10000000",
          "E24 (±%5): 10 MΩ → 0,001 mA, 0,00001 W — ⅛ W direnç yeterli\n"
          "E12 (±%10): 10 MΩ → 0,001 mA, 0,00001 W — ⅛ W direnç yeterli"},
-        {"beyond 5 W", knownValues("1000", "2", "1", "12", "10"),
+        {"beyond 5 W", knownValues("1000", "2", "1", "12"), "10",
          "E24 (±%5): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez\n"
          "E12 (±%10): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez"},
     };
-    for (const auto& r : rows) EXPECT_EQ(core::adviceText(r.f), r.text) << r.what;
-}
-
-TEST(Advice, NoneWithoutAResistorToBuy) {
-    CalculatorFields neither = knownValues("20", "2", "3", "12", "300");
-    neither.bsSkinCheckRadioBox1 = false;
-    const struct {
-        const char* what;
-        CalculatorFields f;
-    } rows[] = {
-        {"results cleared", knownValues("20", "2", "3", "12", "")},
-        {"no resistor needed", knownValues("20", "2", "1", "2", "0")},
-        {"supply below the LEDs", knownValues("20", "2", "7", "12", "-100")},
-        {"beyond 10 MΩ", knownValues("0,001", "2", "1", "12,1", "10100000")},
-        {"neither mode", neither},
-        {"inputs emptied by a mode change", knownValues("", "", "", "", "300")},
-        {"no voltage left for the resistor", knownValues("20", "2", "6", "12", "300")},
-        {"a text that is no number", knownValues("20", "2", "3", "1x", "300")},
-    };
     for (const auto& r : rows) {
-        EXPECT_EQ(core::resistorAdvice(r.f), std::nullopt) << r.what;
-        EXPECT_EQ(core::adviceText(r.f), "") << r.what;
+        CalculatorFields f = r.f;
+        EXPECT_TRUE(core::calculationTick(f)) << r.what;
+        EXPECT_EQ(f.OEdit, r.ohms) << r.what;
+        EXPECT_EQ(f.advice, r.text) << r.what;
     }
 }
 
-// What the window does: a calculation tick, then the advice for its result.
-TEST(Advice, AfterACalculationTick) {
-    CalculatorFields f = knownValues("20", "2", "3", "12", "");
-    ASSERT_TRUE(core::calculationTick(f));
-    ASSERT_EQ(f.OEdit, "300");
-    const auto advice = core::resistorAdvice(f);
+// Whatever leaves no resistor to buy leaves no advice, also where an
+// earlier tick wrote one.
+TEST(Advice, NoneWithoutAResistorToBuy) {
+    const struct {
+        const char* what;
+        CalculatorFields f;
+        bool (*tick)(CalculatorFields&);
+    } rows[] = {
+        {"no resistor needed", knownValues("20", "2", "1", "2"), core::calculationTick},
+        {"supply below the LEDs", knownValues("20", "2", "7", "12"), core::calculationTick},
+        {"beyond 10 MΩ", knownValues("0,001", "2", "1", "12,1"), core::calculationTick},
+        {"inputs emptied by a mode change", knownValues("", "", "", ""), core::calculationTick},
+        {"a required field emptied", knownValues("20", "2", "", "12"), core::calculationTick},
+        {"a text that is no number", knownValues("20", "2", "3", "1x"), core::calculationTick},
+        {"a failing check (2^31 LEDs)", knownValues("20", "1", "3", "2147483648"), core::checkTick},
+        {"no LED driven", knownValues("20", "2", "3", "1"), core::checkTick},
+    };
+    for (const auto& r : rows) {
+        CalculatorFields f = r.f;
+        f.OEdit = "300";
+        f.advice = "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli";
+        r.tick(f);
+        EXPECT_EQ(f.advice, "") << r.what;
+    }
+    CalculatorFields cleared = knownValues("20", "2", "3", "12");
+    ASSERT_TRUE(core::calculationTick(cleared));
+    ASSERT_NE(cleared.advice, "");
+    core::ClearResults(cleared);
+    EXPECT_EQ(cleared.advice, "");
+}
+
+// The advice for a result in a circuit: the value to buy from each series
+// and what it gives.
+TEST(Advice, ForAResultInACircuit) {
+    const core::Circuit typical = {core::Mode::KnownValues, 12, 2, 3, 0.02};
+    const auto advice = core::resistorAdvice(typical, 300);
     ASSERT_TRUE(advice);
     EXPECT_EQ(advice->e24.series, &core::E24);
     EXPECT_EQ(advice->e24.ohms, 300);
@@ -189,13 +206,56 @@ TEST(Advice, AfterACalculationTick) {
     EXPECT_NEAR(advice->e12.point.power, 0.109, 0.0005);
     EXPECT_EQ(advice->e12.point.rating, 0.25);
 
-    // LED-type mode reads the type's voltage and the mode's own fields.
-    CalculatorFields blue = ledType("Standart Mavi 5mm", "2", "12", "");
-    ASSERT_TRUE(core::calculationTick(blue));
-    ASSERT_EQ(blue.OEdit, "187");
-    EXPECT_EQ(core::adviceText(blue),
-              "E24 (±%5): 200 Ω → 28 mA, 0,16 W — ½ W direnç yeterli\n"
-              "E12 (±%10): 220 Ω → 25,5 mA, 0,14 W — ½ W direnç yeterli");
+    // No voltage left for the resistor, or a result out of the series' range.
+    const core::Circuit sixLeds = {core::Mode::KnownValues, 12, 2, 6, 0.02};
+    EXPECT_EQ(core::resistorAdvice(sixLeds, 300), std::nullopt);
+    EXPECT_EQ(core::resistorAdvice(typical, 0), std::nullopt);
+    EXPECT_EQ(core::resistorAdvice(typical, -100), std::nullopt);
+    EXPECT_EQ(core::resistorAdvice(typical, 10100000), std::nullopt);
+}
+
+// Inputs whose advice lies on a rounding edge of its shown digits or of
+// the rating (0,0625 W against ⅛ W), found where a build with excess
+// precision in its doubles (32-bit x86 on the x87 unit) showed other texts
+// than x86-64: every platform must show these.
+TEST(Advice, EdgeCasesComeOutTheSameOnEveryPlatform) {
+    const struct {
+        CalculatorFields f;
+        const char* text;
+    } rows[] = {
+        {ledType("Standart Kırmızı 5mm", "6", "14,7", ""),
+         "E24 (±%5): 150 Ω → 30 mA, 0,14 W — ½ W direnç yeterli\n"
+         "E12 (±%10): 150 Ω → 30 mA, 0,14 W — ½ W direnç yeterli"},
+        {ledType("Standart Kırmızı 5mm", "1", "4,2", ""),
+         "E24 (±%5): 91 Ω → 27,5 mA, 0,069 W — ¼ W direnç yeterli\n"
+         "E12 (±%10): 100 Ω → 25 mA, 0,062 W — ⅛ W direnç yeterli"},
+        {ledType("Standart Kırmızı 5mm", "1", "24,2", ""),
+         "E24 (±%5): 750 Ω → 30 mA, 0,68 W — 2 W direnç yeterli\n"
+         "E12 (±%10): 820 Ω → 27,4 mA, 0,62 W — 2 W direnç yeterli"},
+        {ledType("Standart Kırmızı 5mm", "2", "8", ""),
+         "E24 (±%5): 160 Ω → 28,7 mA, 0,13 W — ½ W direnç yeterli\n"
+         "E12 (±%10): 180 Ω → 25,6 mA, 0,12 W — ¼ W direnç yeterli"},
+        {ledType("Standart Yeşil 5mm", "1", "11,2", ""),
+         "E24 (±%5): 360 Ω → 25 mA, 0,23 W — ½ W direnç yeterli\n"
+         "E12 (±%10): 390 Ω → 23,1 mA, 0,21 W — ½ W direnç yeterli"},
+        {ledType("Standart Mavi 5mm", "2", "22,5", ""),
+         "E24 (±%5): 560 Ω → 28,8 mA, 0,46 W — 1 W direnç yeterli\n"
+         "E12 (±%10): 560 Ω → 28,8 mA, 0,46 W — 1 W direnç yeterli"},
+        {knownValues("2", "1,7", "6", "14,7", ""),
+         "E24 (±%5): 2,4 kΩ → 1,88 mA, 0,0084 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 2,7 kΩ → 1,67 mA, 0,0075 W — ⅛ W direnç yeterli"},
+        {knownValues("2", "2,7", "5", "13,8", ""),
+         "E24 (±%5): 160 Ω → 1,88 mA, 0,00056 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 180 Ω → 1,67 mA, 0,0005 W — ⅛ W direnç yeterli"},
+    };
+    for (const auto& r : rows) {
+        CalculatorFields f = r.f;
+        ASSERT_TRUE(core::calculationTick(f));
+        const std::string inputs = f.bsSkinCheckRadioBox1
+                                       ? f.LEDI + " mA, " + f.LEDU + " V × " + f.LEDs + ", " + f.Gerilim
+                                       : f.LEdtip + " × " + f.Ledss + ", " + f.gerilim2;
+        EXPECT_EQ(core::adviceText(f), r.text) << inputs << " V";
+    }
 }
 
 }  // namespace

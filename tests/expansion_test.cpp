@@ -3,33 +3,52 @@
 // whole range of the format, and by the C library elsewhere on x87
 // builds. All must give the same digits as the C library on a long double
 // that holds the value exactly: this compares them on random values, exact
-// decimal ties and the kilo-, mega- and gigaohm values of the ticks.
-//
-// The expansion is internal to the number-text code, so this test builds
-// that file itself instead of linking the core library.
-#include "core/numbertext.cpp"
+// decimal ties and the kilo-, mega- and gigaohm values of the ticks, and
+// checks that the values of the results take the exact path where there is
+// one.
+#include "core/decimal_expansion.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdio>
-#include <cstring>
+#include <cstdlib>
 #include <limits>
 #include <random>
 #include <string>
 
+#include "core/extended_fields.h"
+
 namespace {
 
 using core::Extended;
+using core::internal::DecimalDigits;
+using core::internal::ExpansionPath;
 
 // The reference needs a long double of at least the x87 format's precision
 // and range: the x87 format itself, or the 128-bit format of aarch64.
 constexpr bool kLibraryReference =
     std::numeric_limits<long double>::digits >= 64 && std::numeric_limits<long double>::max_exponent >= 16384;
 
-long double hostValue(Extended value) {
+// Where there are 128-bit integers, the results' values must take the exact
+// path: it is the one the ticks run on, and a path that refused them would
+// go unnoticed in the digits.
+constexpr bool kExactPath = LEDCALC_HAS_INT128;
+
+// significand × 2^binaryExponent of a positive finite value.
+struct Parts {
+    std::uint64_t significand;
+    int binaryExponent;
+};
+
+Parts partsOf(Extended value) {
     const core::internal::ExtendedFields f = core::internal::fieldsOf(value);
-    return std::ldexp(static_cast<long double>(f.significand), std::max(f.biasedExponent, 1) - 16383 - 63);
+    return {f.significand, std::max(f.biasedExponent, 1) - 16383 - 63};
+}
+
+long double hostValue(Extended value) {
+    const Parts p = partsOf(value);
+    return std::ldexp(static_cast<long double>(p.significand), p.binaryExponent);
 }
 
 // The digits and exponent the C library gives, in the same form.
@@ -41,68 +60,48 @@ std::string libraryExpansion(Extended magnitude) {
     return digits + " E" + std::to_string(std::atoi(buffer + 20) + 1);
 }
 
-std::string text(const core::DecimalDigits& d) {
+std::string text(const DecimalDigits& d) {
     return std::string(d.digit.data(), d.digit.size()) + " E" + std::to_string(d.exponent);
 }
 
 std::string bigExpansion(Extended magnitude) {
-    const core::internal::ExtendedFields f = core::internal::fieldsOf(magnitude);
-    core::DecimalDigits d;
-    core::expandAnyExactly(f.significand, std::max(f.biasedExponent, 1) - 16383 - 63, d);
-    return text(d);
+    const Parts p = partsOf(magnitude);
+    return text(core::internal::expandBigNumber(p.significand, p.binaryExponent));
 }
 
-#if LEDCALC_HAS_INT128
 Extended fromParts(std::uint64_t significand, int exponent) {  // significand × 2^exponent, normal
     return core::fromX87Bits(static_cast<std::uint16_t>(exponent + 16383 + 63), significand);
 }
 
-std::string exactExpansion(Extended magnitude, bool& handled) {
-    core::DecimalDigits d;
-    handled = core::expandExactly(magnitude, d);
-    return text(d);
-}
-#endif
-
-// Values in the results' range must take the 128-bit path: it is the one
-// the ticks run on, and a path that refused them would go unnoticed here.
 enum class Path { Any, Exact };
 
 void expectSameExpansion(Extended magnitude, Path path = Path::Any) {
+    const DecimalDigits d = core::internal::expand(magnitude);
+    if (kExactPath && path == Path::Exact) {
+        EXPECT_EQ(d.path, ExpansionPath::Exact) << "not taken by the exact path: " << static_cast<double>(magnitude);
+    }
     if (!kLibraryReference) return;
     const std::string library = libraryExpansion(magnitude);
-#if LEDCALC_HAS_INT128
-    bool handled = false;
-    const std::string exact = exactExpansion(magnitude, handled);
-    if (path == Path::Exact) {
-        EXPECT_TRUE(handled) << "not taken by the exact path: " << static_cast<double>(magnitude);
-    }
-    if (handled) {
-        EXPECT_EQ(exact, library) << static_cast<double>(magnitude);
-    }
-#endif
+    EXPECT_EQ(text(d), library) << static_cast<double>(magnitude);
     EXPECT_EQ(bigExpansion(magnitude), library) << static_cast<double>(magnitude);
-    EXPECT_EQ(text(core::expand(magnitude)), library) << static_cast<double>(magnitude);
 }
 
-#if LEDCALC_HAS_INT128
 TEST(Expansion, AgreesWithTheLibraryOnRandomValues) {
     if (!kLibraryReference) GTEST_SKIP() << "long double cannot hold every extended value";
     std::mt19937_64 random(20261215);
-    int handled = 0;
+    int exact = 0;
     for (int i = 0; i < 300000; ++i) {
         std::uint64_t significand = random() | (1ULL << 63);
         if (i % 3 == 0) significand &= ~((1ULL << (random() % 64)) - 1);  // short binary values: exact decimals, ties
         const Extended value = fromParts(significand, static_cast<int>(random() % 200) - 130);
-        bool exact = false;
-        const std::string digits = exactExpansion(value, exact);
-        if (!exact) continue;
-        ++handled;
-        ASSERT_EQ(digits, libraryExpansion(value)) << static_cast<double>(value);
+        const DecimalDigits d = core::internal::expand(value);
+        if (d.path == ExpansionPath::Exact) ++exact;
+        ASSERT_EQ(text(d), libraryExpansion(value)) << static_cast<double>(value);
     }
-    EXPECT_GT(handled, 250000);  // the sample really exercises the exact path
+    if (kExactPath) {
+        EXPECT_GT(exact, 250000);  // the sample really exercises the exact path
+    }
 }
-#endif
 
 // The whole range, subnormals included: this is the only expansion of
 // builds without the x87 format beyond the results' range.

@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "core/advice.h"
 #include "core/calculator.h"
 #include "core/eseries.h"
 #include "core/numbertext.h"
@@ -254,7 +253,7 @@ constexpr std::array<Result, 9> kResults = {{{"OEdit", &core::CalculatorFields::
 
 std::vector<std::string> adviceLines(const core::CalculatorFields& f) {
     std::vector<std::string> lines;
-    const std::string text = core::adviceText(f);
+    const std::string& text = f.advice;
     for (std::size_t start = 0; start < text.size();) {
         const std::size_t end = text.find('\n', start);
         lines.push_back(text.substr(start, end - start));

@@ -3,8 +3,11 @@
 #include "windowtest.h"
 
 #include "ui/editfield.h"
+#include "ui/skinradiobox.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QClipboard>
 #include <QTimer>
 #include <QToolTip>
 
@@ -16,7 +19,12 @@ const QString kTypicalAdvice = QStringLiteral(
     "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
     "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli");
 
+// What empties OEdit in emptyWithAnEmptyResult.
+enum Change { TypedSupplyTooLow, PastedSupplyTooHigh, ModeSwitch, FieldEmptied };
+
 }  // namespace
+
+Q_DECLARE_METATYPE(Change)
 
 class WindowAdviceTest : public QObject {
     Q_OBJECT
@@ -67,6 +75,8 @@ private Q_SLOTS:
     void clearedWithTheResults();
     void followsTheInputsBehindAnUnchangedResult();
     void hoverShowsTheAdvice();
+    void emptyWithAnEmptyResult_data();
+    void emptyWithAnEmptyResult();
 };
 
 // 20 mA, 2 V, 12 V, 3 LEDs: 300 Ω. Afterwards, ticks that leave OEdit's
@@ -128,6 +138,68 @@ void WindowAdviceTest::hoverShowsTheAdvice() {
     QTest::mouseMove(window->OEdit, QPoint(20, 9));
     QTRY_VERIFY_WITH_TIMEOUT(QToolTip::isVisible(), 3000);
     QCOMPARE(QToolTip::text(), kTypicalAdvice);
+}
+
+void WindowAdviceTest::emptyWithAnEmptyResult_data() {
+    QTest::addColumn<Change>("change");
+    QTest::newRow("typed supply too low") << TypedSupplyTooLow;
+    QTest::newRow("pasted supply too high") << PastedSupplyTooHigh;
+    QTest::newRow("mode switch") << ModeSwitch;
+    QTest::newRow("field emptied") << FieldEmptied;
+}
+
+// No advice stays behind on an empty OEdit, whatever emptied it. A watcher
+// looks between any two events, where a hovering mouse would look; the
+// pasted supply of 2147483648 V over a 1 V LED makes the check tick fail,
+// which clears the results and stops the calculation, so no later
+// calculation tick could tidy up after it.
+void WindowAdviceTest::emptyWithAnEmptyResult() {
+    QFETCH(Change, change);
+    QStringList stale;
+    QTimer watcher;
+    watcher.setTimerType(Qt::PreciseTimer);
+    connect(&watcher, &QTimer::timeout, this, [&] {
+        ui::EditField* ohms = window->OEdit;
+        if (ohms->text().isEmpty() && (!ohms->toolTip().isEmpty() || !description().isEmpty()))
+            stale << ohms->toolTip();
+    });
+    watcher.start(1);
+
+    typeText(window->LEDI, QStringLiteral("20"));
+    typeText(window->LEDU, QStringLiteral("1"));
+    typeText(window->Gerilim, QStringLiteral("12"));
+    typeText(window->LEDs, QStringLiteral("3"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("450"), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->OEdit->toolTip().isEmpty(), 200);
+
+    switch (change) {
+        case TypedSupplyTooLow:  // 0,5 V drives no 1 V LED
+            retype(window->Gerilim, QStringLiteral("0,5"));
+            break;
+        case PastedSupplyTooHigh:
+            QApplication::clipboard()->setText(QStringLiteral("2147483648"));
+            window->Gerilim->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(window->Gerilim, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(window->Gerilim, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(window->Gerilim->text(), QStringLiteral("2147483648"));
+            break;
+        case ModeSwitch:
+            QTest::mouseClick(window->bsSkinCheckRadioBox2, Qt::LeftButton, {}, QPoint(20, 8));
+            QVERIFY(window->bsSkinCheckRadioBox2->isChecked());
+            break;
+        case FieldEmptied:
+            window->LEDI->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(window->LEDI, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(window->LEDI, Qt::Key_Delete);
+            QCOMPARE(window->LEDI->text(), QString());
+            break;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QString(), 1000);
+    QTest::qWait(600);  // longer than a calculation tick's interval
+    QCOMPARE(window->OEdit->text(), QString());
+    QCOMPARE(window->OEdit->toolTip(), QString());
+    QCOMPARE(description(), QString());
+    QVERIFY2(stale.isEmpty(), qPrintable(stale.value(0)));
 }
 
 QTEST_MAIN(WindowAdviceTest)
