@@ -1,6 +1,5 @@
 #include "cli/calculation.h"
 
-
 namespace cli {
 
 namespace {
