@@ -56,4 +56,4 @@ set_target_properties(ledcalc PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
   WIN32_EXECUTABLE ON)
 
-install(TARGETS ledcalc)
+ledcalc_install_program(ledcalc)
