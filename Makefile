@@ -25,8 +25,9 @@ PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
 # MPFR, the reference of the soft working precision's differential test,
 # and clang-format for the format check.
 TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format
-# The core-only jobs: the core and its tests, no window, no benchmarks.
-CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev libcli11-dev nlohmann-json3-dev
+# The core-only jobs: the core and its tests (MPFR and clang-format among
+# them) and ledcalc-cli, no window, no benchmarks.
+CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev clang-format libcli11-dev nlohmann-json3-dev
 CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev
 # g++-i686-linux-gnu and not g++-multilib, which cannot be installed beside
 # the aarch64 cross compiler.

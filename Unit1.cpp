@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include "details/detailswindow.h"
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
 #include "ui/skincombobox.h"
@@ -10,11 +11,13 @@
 #include "ui/stdlabel.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QIcon>
 #include <QImage>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
+
+#include <bitset>
 
 TLED* LED = nullptr;
 
@@ -41,25 +44,6 @@ void setEnabledAll(std::initializer_list<QWidget*> controls, bool enabled) {
     for (QWidget* control : controls) control->setEnabled(enabled);
 }
 
-// Filter with comma: digits, one comma in the field, backspace. A typed
-// "." is the decimal comma: the keypad of most keyboards gives ".", and
-// dropping it would turn 12.5 into 125 without a word.
-void realNumberFilter(const ui::EditField* field, QChar& key) {
-    if (key == u'.') key = u',';
-    const bool digit = key >= u'0' && key <= u'9';
-    if (!digit && key != u',' && key != QChar(ui::EditField::kBackspace)) {
-        key = QChar();
-        return;
-    }
-    if (key == u',' && field->text().contains(u',')) key = QChar();
-}
-
-// Count filter: digits and backspace.
-void countFilter(QChar& key) {
-    const bool digit = key >= u'0' && key <= u'9';
-    if (!digit && key != QChar(ui::EditField::kBackspace)) key = QChar();
-}
-
 }  // namespace
 
 TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHint) {
@@ -70,6 +54,11 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     wireEvents();
     FormCreate(this);
     mirrorControls();
+    // F2 from any control: the key types no character, so no key filter
+    // ever sees it.
+    auto* details = new QShortcut(QKeySequence(Qt::Key_F2), this);
+    details->setObjectName(QStringLiteral("detailsShortcut"));
+    connect(details, &QShortcut::activated, this, &TLED::showDetails);
 }
 
 TLED::~TLED() {
@@ -88,7 +77,7 @@ void TLED::createComponents() {
     createResults();
     createNonVisualComponents();
     setTabOrderAndNames();
-    setValidators();
+    setNumberKinds();
     setProgramIcon();
 }
 
@@ -232,13 +221,12 @@ void TLED::setTabOrderAndNames() {
     bsSkinStdLabel5->setBuddy(uyari);
 }
 
-// Pasted or dropped text: the whole text must stay what the key filters
-// admit.
-void TLED::setValidators() {
-    using ui::EditField;
-    for (EditField* field : {LEDI, LEDU, Gerilim, gerilim2})
-        field->setValidator(new ui::NumberTextValidator(true, field));
-    for (EditField* field : {LEDs, Ledss}) field->setValidator(new ui::NumberTextValidator(false, field));
+// What each input field admits, typed, pasted or dropped: a real value
+// with the decimal comma, or a count.
+void TLED::setNumberKinds() {
+    using ui::NumberKind;
+    for (ui::EditField* field : {LEDI, LEDU, Gerilim, gerilim2}) field->setNumberKind(NumberKind::Real);
+    for (ui::EditField* field : {LEDs, Ledss}) field->setNumberKind(NumberKind::Count);
 }
 
 // The program icon (MAINICON), at each size the resources hold.
@@ -246,7 +234,7 @@ void TLED::setProgramIcon() {
     QIcon icon;
     for (int size : {16, 24, 32, 48}) {
         const QString path = QStringLiteral(":/icon/ledcalc-%1.png").arg(size);
-        if (QFile::exists(path)) icon.addFile(path, QSize(size, size));
+        icon.addFile(path, QSize(size, size));
     }
     if (!icon.isNull()) setWindowIcon(icon);
 }
@@ -282,7 +270,7 @@ void TLED::FormCreate(QObject*) {
     QGuiApplication::setApplicationDisplayName(windowTitle());
     bsSkinCheckRadioBox1->check();
     ad->setVisible(true);
-    ad->setCaption(kCredit);
+    ad->setTextIfChanged(kCredit);
 }
 
 void TLED::showEvent(QShowEvent* event) {
@@ -315,6 +303,8 @@ std::array<TLED::EditFieldBinding, 15> TLED::editFieldBindings() const {
     }};
 }
 
+// The mirror follows every control the ticks read or write through that
+// control's own change notification, and nothing else writes it.
 void TLED::mirrorControls() {
     shown_ = readFields();
     for (const auto& [member, field] : editFieldBindings())
@@ -322,13 +312,23 @@ void TLED::mirrorControls() {
                 [this, member = member](const QString& text) { shown_.*member = toCore(text); });
     connect(LEdtip, &QComboBox::currentTextChanged, this,
             [this](const QString& text) { shown_.LEdtip = toCore(text); });
+    connect(uyari, &ui::StdLabel::textChanged, this, [this](const QString& text) { shown_.uyari = toCore(text); });
+    connect(OEdit, &ui::EditField::descriptionChanged, this,
+            [this](const QString& text) { shown_.advice = toCore(text); });
+    connect(bsSkinCheckRadioBox1, &QAbstractButton::toggled, this,
+            [this](bool checked) { shown_.bsSkinCheckRadioBox1 = checked; });
+    connect(bsSkinCheckRadioBox2, &QAbstractButton::toggled, this,
+            [this](bool checked) { shown_.bsSkinCheckRadioBox2 = checked; });
+    calculationSwitched_ = Timer1->bindableActive().addNotifier([this] {
+        shown_.Timer1Enabled = Timer1->isActive();
+        armCheckTimer();
+    });
     // Whatever the check tick reads wakes the check timer.
     for (ui::EditField* field : {LEDI, LEDU, LEDs, Gerilim, Ledss, gerilim2})
         connect(field, &QLineEdit::textChanged, this, &TLED::armCheckTimer);
     connect(LEdtip, &QComboBox::currentTextChanged, this, &TLED::armCheckTimer);
     for (ui::SkinRadioBox* box : {bsSkinCheckRadioBox1, bsSkinCheckRadioBox2})
         connect(box, &QAbstractButton::toggled, this, &TLED::armCheckTimer);
-    calculationSwitched_ = Timer1->bindableActive().addNotifier([this] { armCheckTimer(); });
 }
 
 // The check tick works from the six input texts, the LED type, the mode and
@@ -347,55 +347,47 @@ core::CalculatorFields TLED::readFields() const {
     for (const auto& [member, field] : editFieldBindings()) f.*member = toCore(field->text());
     f.LEdtip = toCore(LEdtip->currentText());
     f.uyari = toCore(uyari->text());
-    f.advice = toCore(OEdit->toolTip());
+    f.advice = toCore(OEdit->description());
     f.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
     f.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
     f.Timer1Enabled = Timer1->isActive();
     return f;
 }
 
-bool TLED::writeChangedFields(const core::CalculatorFields& before, const core::CalculatorFields& after) {
-    bool changed = false;
-    for (const auto& [member, field] : editFieldBindings())
-        if (after.*member != before.*member) {
-            field->setTextIfChanged(fromCore(after.*member));
-            changed = true;
-        }
-    if (after.uyari != before.uyari) {
-        uyari->setCaption(fromCore(after.uyari));
-        shown_.uyari = after.uyari;  // the label has no change signal
-        changed = true;
+// Writes to the controls what a tick changed. Every write comes back into
+// the mirror through the control's notification, so what differs is found
+// before the first write, and no comparison reads a field already updated.
+bool TLED::writeChangedFields(const core::CalculatorFields& after) {
+    const auto bindings = editFieldBindings();
+    std::bitset<bindings.size()> texts;
+    for (std::size_t i = 0; i < bindings.size(); ++i) {
+        const auto member = bindings[i].first;
+        texts[i] = after.*member != shown_.*member;
     }
-    // OEdit's tool tip and accessible description: the standard resistors
-    // to buy for the result on show, as the core words them.
-    if (after.advice != before.advice) {
-        const QString advice = fromCore(after.advice);
-        OEdit->setToolTip(advice);
-        OEdit->setAccessibleDescription(advice);
-        shown_.advice = after.advice;  // nor has the tool tip
-        changed = true;
-    }
+    const bool warning = after.uyari != shown_.uyari;
+    const bool advice = after.advice != shown_.advice;
+    const bool calculation = after.Timer1Enabled != shown_.Timer1Enabled;
+
+    for (std::size_t i = 0; i < bindings.size(); ++i)
+        if (texts[i]) bindings[i].second->setTextIfChanged(fromCore(after.*bindings[i].first));
+    if (warning) uyari->setTextIfChanged(fromCore(after.uyari));
+    if (advice) OEdit->setDescription(fromCore(after.advice));
     // QTimer::start() on a running timer restarts its interval; the results
-    // keep their half-second cadence, so a running Timer1 is left alone.
-    if (after.Timer1Enabled != before.Timer1Enabled) {
-        changed = true;
-        if (after.Timer1Enabled) {
-            if (!Timer1->isActive()) Timer1->start();
-        } else {
+    // keep their half-second cadence, so Timer1 is started only from off.
+    if (calculation) {
+        if (after.Timer1Enabled)
+            Timer1->start();
+        else
             Timer1->stop();
-        }
     }
-    return changed;
+    return texts.any() || warning || advice || calculation;
 }
 
-bool TLED::runTick(bool (*tick)(core::CalculatorFields&)) noexcept {
-    // The texts come from the mirror, which the controls' change signals
-    // keep equal to what they show; converting all seventeen texts at every
-    // millisecond would cost ten times the tick itself. The flags are read
-    // live: they are cheap.
-    shown_.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
-    shown_.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
-    shown_.Timer1Enabled = Timer1->isActive();
+// Copy, tick, write: the tick works on a copy of the mirror, which nothing
+// changes while it runs, and what it changed is written back. Converting
+// every control's text at every millisecond instead would cost ten times
+// the tick itself.
+bool TLED::applyTick(bool (*tick)(core::CalculatorFields&)) noexcept {
     ticked_ = shown_;  // assigning into the same strings allocates nothing
     // A failing tick has already cleared what the core clears and says so
     // only by its result, which the window does not report: the timers go
@@ -403,27 +395,50 @@ bool TLED::runTick(bool (*tick)(core::CalculatorFields&)) noexcept {
     // and writes around them, noexcept ends the program here rather than
     // unwinding through the event loop, which Qt does not support.
     tick(ticked_);
-    return writeChangedFields(shown_, ticked_);
+    return writeChangedFields(ticked_);
 }
 
-void TLED::Timer1Timer(QObject*) { runTick(&core::calculationTick); }
+void TLED::Timer1Timer(QObject*) {
+    applyTick(&core::calculationTick);
+    followInDetails();
+}
 
 // What a tick changed (a lowered count, the calculation switched) is read
 // by the next one, so such a tick is followed by one more; a tick that
 // changed nothing lets the timer rest until armCheckTimer wakes it.
 void TLED::Timer2Timer(QObject*) {
-    if (!runTick(&core::checkTick)) Timer2->stop();
+    const bool controlsChanged = applyTick(&core::checkTick);
+    if (!controlsChanged) Timer2->stop();
+    // The check tick runs after every change of an input, so the details
+    // show the inputs at once, and results it cleared, even while the
+    // calculation is off.
+    followInDetails();
+}
+
+// ------------------------------------------------------------ details window
+
+// Built on the first F2 only: the window's start-up and memory stay those
+// of the main window alone until a user asks for the details.
+void TLED::showDetails() {
+    if (!details_) details_ = new details::DetailsWindow(this, bsSkinData1->palette());
+    details_->follow(shown_);
+    details_->showAndRaise();
+}
+
+void TLED::followInDetails() {
+    if (details_) details_->follow(shown_);
 }
 
 // ------------------------------------------------------------ modes and key filters
 
-void TLED::bsSkinCheckRadioBox1Click(QObject*) { switchMode(false); }
+void TLED::bsSkinCheckRadioBox1Click(QObject*) { switchMode(core::Mode::KnownValues); }
 
-void TLED::bsSkinCheckRadioBox2Click(QObject*) { switchMode(true); }
+void TLED::bsSkinCheckRadioBox2Click(QObject*) { switchMode(core::Mode::LedType); }
 
 // Both mode handlers take the same four steps on the same controls, with
 // enabling and disabling swapped; all six inputs are emptied either way.
-void TLED::switchMode(bool ledTypeMode) {
+void TLED::switchMode(core::Mode mode) {
+    const bool ledTypeMode = mode == core::Mode::LedType;
     setEnabledAll({bsSkinGroupBox1, Image1, LEdtip, Ledss, gerilim2, label5, Label6, Label7}, ledTypeMode);
     gerilim2->setTextIfChanged(QString(""));
     Ledss->setTextIfChanged(QString(""));
@@ -434,12 +449,13 @@ void TLED::switchMode(bool ledTypeMode) {
     Gerilim->setTextIfChanged(QString(""));
 }
 
-void TLED::LEDIKeyPress(QObject*, QChar& Key) { realNumberFilter(LEDI, Key); }
-void TLED::LEDUKeyPress(QObject*, QChar& Key) { realNumberFilter(LEDU, Key); }
-void TLED::GerilimKeyPress(QObject*, QChar& Key) { realNumberFilter(Gerilim, Key); }
-void TLED::gerilim2KeyPress(QObject*, QChar& Key) { realNumberFilter(gerilim2, Key); }
-void TLED::LEDsKeyPress(QObject*, QChar& Key) { countFilter(Key); }
-void TLED::LedssKeyPress(QObject*, QChar& Key) { countFilter(Key); }
+// Each key filter applies its field's number rule (setNumberKinds).
+void TLED::LEDIKeyPress(QObject*, QChar& Key) { LEDI->filterTypedCharacter(Key); }
+void TLED::LEDUKeyPress(QObject*, QChar& Key) { LEDU->filterTypedCharacter(Key); }
+void TLED::GerilimKeyPress(QObject*, QChar& Key) { Gerilim->filterTypedCharacter(Key); }
+void TLED::gerilim2KeyPress(QObject*, QChar& Key) { gerilim2->filterTypedCharacter(Key); }
+void TLED::LEDsKeyPress(QObject*, QChar& Key) { LEDs->filterTypedCharacter(Key); }
+void TLED::LedssKeyPress(QObject*, QChar& Key) { Ledss->filterTypedCharacter(Key); }
 
 // ------------------------------------------------------------ preview picture
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "core/calculator.h"
+#include "core/mode.h"
 
 #include <QProperty>
 #include <QWidget>
@@ -15,6 +16,10 @@
 #include <utility>
 
 class QTimer;
+
+namespace details {
+class DetailsWindow;
+}
 
 namespace ui {
 class EditField;
@@ -112,8 +117,11 @@ public:
 
     // The calculator fields as the controls show them now, read afresh.
     core::CalculatorFields readFields() const;
-    // The same as the ticks see them (the mirror of the controls' texts).
+    // The same as the ticks see them (the mirror of the controls).
     const core::CalculatorFields& shownFields() const { return shown_; }
+
+    // The details window (F2); none before the first F2.
+    details::DetailsWindow* detailsWindow() const { return details_; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -124,24 +132,29 @@ private:
     void createResults();
     void createNonVisualComponents();
     void setTabOrderAndNames();
-    void setValidators();
+    void setNumberKinds();
     void setProgramIcon();
     void wireEvents();
     using EditFieldBinding = std::pair<std::string core::CalculatorFields::*, ui::EditField*>;
     std::array<EditFieldBinding, 15> editFieldBindings() const;
     void mirrorControls();
     void armCheckTimer();
-    void switchMode(bool ledTypeMode);
-    bool runTick(bool (*tick)(core::CalculatorFields&)) noexcept;
-    bool writeChangedFields(const core::CalculatorFields& before, const core::CalculatorFields& after);
+    void switchMode(core::Mode mode);
+    // Runs a tick of the core on the fields as the controls show them and
+    // writes back what it changed; true when a control changed.
+    bool applyTick(bool (*tick)(core::CalculatorFields&)) noexcept;
+    bool writeChangedFields(const core::CalculatorFields& after);
+    void showDetails();
+    void followInDetails();
 
     QWidget* client_ = nullptr;
-    // The texts the controls show, as the core reads them; kept current by
-    // the controls' change signals (and by the ticks for the warning line).
+    // What the controls show, as the core reads it; kept current by the
+    // controls' change notifications alone (mirrorControls).
     core::CalculatorFields shown_;
     core::CalculatorFields ticked_;          // scratch copy a tick works on
     QPropertyNotifier calculationSwitched_;  // Timer1 started or stopped
     bool centred_ = false;
+    details::DetailsWindow* details_ = nullptr;  // built on the first F2
 };
 
 // The program's one window, created by the program entry (Project1).

@@ -13,6 +13,13 @@ include(${CMAKE_CURRENT_LIST_DIR}/resources.cmake)
 add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/Unit1.h
   ${LEDCALC_ROOT}/Unit1.cpp
+  ${LEDCALC_ROOT}/details/detailstab.h
+  ${LEDCALC_ROOT}/details/detailswindow.h
+  ${LEDCALC_ROOT}/details/detailswindow.cpp
+  ${LEDCALC_ROOT}/details/resistorpicture.h
+  ${LEDCALC_ROOT}/details/resistorpicture.cpp
+  ${LEDCALC_ROOT}/details/standardtab.h
+  ${LEDCALC_ROOT}/details/standardtab.cpp
   ${LEDCALC_ROOT}/ui/compositing.h
   ${LEDCALC_ROOT}/ui/compositing.cpp
   ${LEDCALC_ROOT}/ui/editfield.h
@@ -21,6 +28,8 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/ui/fonts.cpp
   ${LEDCALC_ROOT}/ui/imagebox.h
   ${LEDCALC_ROOT}/ui/imagebox.cpp
+  ${LEDCALC_ROOT}/ui/numberrule.h
+  ${LEDCALC_ROOT}/ui/numberrule.cpp
   ${LEDCALC_ROOT}/ui/skincombobox.h
   ${LEDCALC_ROOT}/ui/skincombobox.cpp
   ${LEDCALC_ROOT}/ui/skindata.h

@@ -106,20 +106,6 @@ bool calculate(CalculatorFields& f) {
     return true;
 }
 
-// Rounds a value in [-2^31, 2^31) down to a whole number, from the fields
-// of its x87 format (64-bit significand with an explicit integer bit). This
-// avoids std::floor's switch of the x87 rounding mode, which on some
-// machines costs more than the rest of the check tick.
-std::int32_t roundDownToInt32(Extended value) {
-    const internal::ExtendedFields bits = internal::fieldsOf(value);
-    if (bits.significand == 0) return 0;
-    const int e = bits.biasedExponent - 16383;  // value = significand × 2^(e - 63)
-    if (e < 0) return bits.negative ? -1 : 0;   // 0 < |value| < 1
-    const auto whole = static_cast<long long>(bits.significand >> (63 - e));
-    const bool fraction = (bits.significand << (e + 1)) != 0;
-    return static_cast<std::int32_t>(bits.negative ? -whole - (fraction ? 1 : 0) : whole);
-}
-
 // Runs where the check has already failed, so it must not fail itself:
 // only the warning text can need memory, and without it the line is empty.
 void rejectValues(CalculatorFields& f) noexcept {
@@ -138,7 +124,10 @@ bool applyMaximum(CalculatorFields& f, double supply, double ledVoltage, std::st
     if (ledVoltage == 0) return false;
     const Extended quotient = static_cast<Extended>(supply) / ledVoltage;
     if (!(quotient >= INT32_MIN && quotient < Extended(2147483648.0))) return false;  // NaN fails too
-    const std::int32_t maximum = roundDownToInt32(quotient);
+    // Rounded down from the fields, not with std::floor and its switch of the
+    // x87 rounding mode, which on some machines costs more than the rest of
+    // the check tick.
+    const std::int32_t maximum = internal::roundDownToInt32(internal::fieldsOf(quotient));
 
     if (maximum == 0) {
         f.uyari = kNoResistor;

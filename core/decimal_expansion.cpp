@@ -43,8 +43,8 @@ bool expandExactly(Extended magnitude, DecimalDigits& d) {
     constexpr int kDigits = DecimalDigits::kExpansion;
     const ExtendedFields bits = fieldsOf(magnitude);
     const std::uint64_t m = bits.significand;
-    if (bits.biasedExponent == 0 || (m >> 63) == 0) return false;  // zero, subnormal or not normalised
-    const int e = bits.biasedExponent - 16383 - 63;
+    if (bits.biasedExponent() == 0 || (m & kIntegerBit) == 0) return false;  // zero, subnormal or not normalised
+    const int e = bits.exponent();
     if (e > 60 || e < -120) return false;
 
     const int k = e < 0 ? -e : 0;  // bits of fraction
@@ -203,7 +203,7 @@ DecimalDigits expand(Extended magnitude) {
     d.exponent = exponent + 1;
 #else
     const ExtendedFields bits = fieldsOf(magnitude);
-    d = expandBigNumber(bits.significand, std::max(bits.biasedExponent, 1) - 16383 - 63);
+    d = expandBigNumber(bits.significand, bits.exponent());
 #endif
     return d;
 }

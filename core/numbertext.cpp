@@ -42,17 +42,6 @@ using internal::DecimalDigits;
 using internal::expand;
 using internal::fieldsOf;
 
-// The magnitude of a whole number below 2^63, or nullopt when the value has
-// a fraction or is larger.
-std::optional<std::uint64_t> wholeMagnitude(Extended value) {
-    const internal::ExtendedFields bits = fieldsOf(value);
-    if (bits.significand == 0) return 0;
-    const int e = bits.biasedExponent - 16383;  // value = significand × 2^(e - 63)
-    if (e < 0 || e > 62 || (bits.significand >> 63) == 0) return std::nullopt;
-    if (bits.significand << (e + 1) != 0) return std::nullopt;  // fraction bits
-    return bits.significand >> (63 - e);
-}
-
 // Keeps the first `keep` digits (0 or more), rounding half up on the next
 // one. A carry out of the first digit leaves "1" one decade higher. Trailing
 // zeros are dropped, so count is 0 when everything was rounded away.
@@ -183,7 +172,7 @@ std::string generalNumberText(Extended value) {
     // Whole numbers of up to 15 digits are their own digits; every count,
     // maximum and ohm value the ticks write takes this path.
     if (internal::magnitude(value) < Extended(1e15)) {
-        if (const auto whole = wholeMagnitude(value)) {
+        if (const auto whole = internal::wholeMagnitude(fieldsOf(value))) {
             if (value < 0) out += '-';
             appendInteger(out, static_cast<long long>(*whole));
             return out;

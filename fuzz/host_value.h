@@ -16,21 +16,18 @@ static_assert(std::numeric_limits<long double>::digits >= 64 && std::numeric_lim
               "the fuzz checks need a long double that holds every extended value");
 
 inline long double hostValue(core::Extended value) {
-    std::uint16_t signAndExponent = 0;
-    std::uint64_t significand = 0;
-    core::toX87Bits(value, signAndExponent, significand);
-    const bool negative = (signAndExponent & 0x8000) != 0;
-    const int biased = signAndExponent & 0x7fff;
+    using namespace core::internal;
+    const ExtendedFields f = fieldsOf(value);
     long double magnitude;
-    if (biased == 0x7fff) {
-        magnitude = significand == (1ULL << 63) ? std::numeric_limits<long double>::infinity()
-                                                : std::numeric_limits<long double>::quiet_NaN();
-    } else if (biased != 0 && (significand >> 63) == 0) {
+    if (f.biasedExponent() == kExponentMask) {
+        magnitude = f.significand == kIntegerBit ? std::numeric_limits<long double>::infinity()
+                                                 : std::numeric_limits<long double>::quiet_NaN();
+    } else if (f.biasedExponent() != 0 && (f.significand & kIntegerBit) == 0) {
         magnitude = std::numeric_limits<long double>::quiet_NaN();  // an encoding the x87 unit refuses
     } else {
-        magnitude = std::ldexp(static_cast<long double>(significand), (biased == 0 ? 1 : biased) - 16383 - 63);
+        magnitude = std::ldexp(static_cast<long double>(f.significand), f.exponent());
     }
-    return negative ? -magnitude : magnitude;
+    return f.negative() ? -magnitude : magnitude;
 }
 
 }  // namespace fuzzhost

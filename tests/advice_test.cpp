@@ -223,28 +223,28 @@ TEST(Advice, EdgeCasesComeOutTheSameOnEveryPlatform) {
         CalculatorFields f;
         const char* text;
     } rows[] = {
-        {ledType("Standart Kırmızı 5mm", "6", "14,7", ""),
+        {ledType("Standart Kırmızı 5mm", "6", "14,7"),
          "E24 (±%5): 150 Ω → 30 mA, 0,14 W — ½ W direnç yeterli\n"
          "E12 (±%10): 150 Ω → 30 mA, 0,14 W — ½ W direnç yeterli"},
-        {ledType("Standart Kırmızı 5mm", "1", "4,2", ""),
+        {ledType("Standart Kırmızı 5mm", "1", "4,2"),
          "E24 (±%5): 91 Ω → 27,5 mA, 0,069 W — ¼ W direnç yeterli\n"
-         "E12 (±%10): 100 Ω → 25 mA, 0,062 W — ⅛ W direnç yeterli"},
-        {ledType("Standart Kırmızı 5mm", "1", "24,2", ""),
+         "E12 (±%10): 100 Ω → 25 mA, 0,063 W — ⅛ W direnç yeterli"},
+        {ledType("Standart Kırmızı 5mm", "1", "24,2"),
          "E24 (±%5): 750 Ω → 30 mA, 0,68 W — 2 W direnç yeterli\n"
          "E12 (±%10): 820 Ω → 27,4 mA, 0,62 W — 2 W direnç yeterli"},
-        {ledType("Standart Kırmızı 5mm", "2", "8", ""),
-         "E24 (±%5): 160 Ω → 28,7 mA, 0,13 W — ½ W direnç yeterli\n"
+        {ledType("Standart Kırmızı 5mm", "2", "8"),
+         "E24 (±%5): 160 Ω → 28,8 mA, 0,13 W — ½ W direnç yeterli\n"
          "E12 (±%10): 180 Ω → 25,6 mA, 0,12 W — ¼ W direnç yeterli"},
-        {ledType("Standart Yeşil 5mm", "1", "11,2", ""),
+        {ledType("Standart Yeşil 5mm", "1", "11,2"),
          "E24 (±%5): 360 Ω → 25 mA, 0,23 W — ½ W direnç yeterli\n"
          "E12 (±%10): 390 Ω → 23,1 mA, 0,21 W — ½ W direnç yeterli"},
-        {ledType("Standart Mavi 5mm", "2", "22,5", ""),
+        {ledType("Standart Mavi 5mm", "2", "22,5"),
          "E24 (±%5): 560 Ω → 28,8 mA, 0,46 W — 1 W direnç yeterli\n"
          "E12 (±%10): 560 Ω → 28,8 mA, 0,46 W — 1 W direnç yeterli"},
-        {knownValues("2", "1,7", "6", "14,7", ""),
+        {knownValues("2", "1,7", "6", "14,7"),
          "E24 (±%5): 2,4 kΩ → 1,88 mA, 0,0084 W — ⅛ W direnç yeterli\n"
          "E12 (±%10): 2,7 kΩ → 1,67 mA, 0,0075 W — ⅛ W direnç yeterli"},
-        {knownValues("2", "2,7", "5", "13,8", ""),
+        {knownValues("2", "2,7", "5", "13,8"),
          "E24 (±%5): 160 Ω → 1,88 mA, 0,00056 W — ⅛ W direnç yeterli\n"
          "E12 (±%10): 180 Ω → 1,67 mA, 0,0005 W — ⅛ W direnç yeterli"},
     };
@@ -254,7 +254,7 @@ TEST(Advice, EdgeCasesComeOutTheSameOnEveryPlatform) {
         const std::string inputs = f.bsSkinCheckRadioBox1
                                        ? f.LEDI + " mA, " + f.LEDU + " V × " + f.LEDs + ", " + f.Gerilim
                                        : f.LEdtip + " × " + f.Ledss + ", " + f.gerilim2;
-        EXPECT_EQ(core::adviceText(f), r.text) << inputs << " V";
+        EXPECT_EQ(f.advice, r.text) << inputs << " V";
     }
 }
 

@@ -17,8 +17,6 @@
 #include <random>
 #include <string>
 
-#include "core/extended_fields.h"
-
 namespace {
 
 using core::Extended;
@@ -43,7 +41,7 @@ struct Parts {
 
 Parts partsOf(Extended value) {
     const core::internal::ExtendedFields f = core::internal::fieldsOf(value);
-    return {f.significand, std::max(f.biasedExponent, 1) - 16383 - 63};
+    return {f.significand, f.exponent()};
 }
 
 long double hostValue(Extended value) {
@@ -70,7 +68,7 @@ std::string bigExpansion(Extended magnitude) {
 }
 
 Extended fromParts(std::uint64_t significand, int exponent) {  // significand × 2^exponent, normal
-    return core::fromX87Bits(static_cast<std::uint16_t>(exponent + 16383 + 63), significand);
+    return core::fromX87Bits(static_cast<std::uint16_t>(exponent + core::internal::kFieldShift), significand);
 }
 
 enum class Path { Any, Exact };

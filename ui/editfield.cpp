@@ -15,25 +15,6 @@
 
 namespace ui {
 
-NumberTextValidator::NumberTextValidator(bool commaAllowed, QObject* parent)
-    : QValidator(parent), commaAllowed_(commaAllowed) {}
-
-QValidator::State NumberTextValidator::validate(QString& input, int&) const {
-    int commas = 0;
-    for (const QChar ch : input) {
-        if (ch >= u'0' && ch <= u'9') continue;
-        if (ch == u',' && commaAllowed_ && ++commas == 1) continue;
-        return Invalid;
-    }
-    return Acceptable;
-}
-
-QString NumberTextValidator::cleanInsertedText(const QString& text) const {
-    QString cleaned = text.trimmed();
-    if (commaAllowed_) cleaned.replace(u'.', u',');
-    return cleaned;
-}
-
 EditField::EditField(const QString& objectName, QWidget* parent, const QRect& designRect) : QLineEdit(parent) {
     setObjectName(objectName);
     setFont(editFont());
@@ -61,6 +42,19 @@ void EditField::setTextIfChanged(const QString& newText) {
     // An input the program rewrites (a count lowered to the maximum) keeps
     // the caret at the end, where the user goes on typing.
     if (isReadOnly()) setCursorPosition(0);
+}
+
+void EditField::setNumberKind(NumberKind kind) { setValidator(new NumberTextValidator(kind, this)); }
+
+void EditField::filterTypedCharacter(QChar& key) const {
+    if (const NumberTextValidator* number = numberValidator()) ui::filterTypedCharacter(number->kind(), text(), key);
+}
+
+void EditField::setDescription(const QString& text) {
+    if (toolTip() == text) return;
+    setToolTip(text);
+    setAccessibleDescription(text);
+    emit descriptionChanged(text);
 }
 
 namespace {

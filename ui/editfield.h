@@ -1,12 +1,14 @@
 // The window's edit fields:
 // one line, plain frame, own context menu, an optional key filter that sees
-// every typed character before the field applies it, and a validator that
-// refuses pasted or dropped text the key filter would not have let in.
+// every typed character before the field applies it, and an optional
+// number rule that the key filter and the validator of pasted or dropped
+// text both follow.
 #pragma once
+
+#include "ui/numberrule.h"
 
 #include <QClipboard>
 #include <QLineEdit>
-#include <QValidator>
 
 #include <functional>
 
@@ -14,30 +16,9 @@ class QMenu;
 
 namespace ui {
 
-// Accepts a whole field text made only of digits and, when commaAllowed,
-// at most one comma; anything else is Invalid (never Intermediate), so a
-// paste, drop or input-method commit that would break the rule is refused.
-class NumberTextValidator : public QValidator {
-    Q_OBJECT
-public:
-    NumberTextValidator(bool commaAllowed, QObject* parent);
-    State validate(QString& input, int& pos) const override;
-    // A pasted or dropped text as the field takes it, before the whole
-    // text is checked: without leading and trailing blanks (a copied number
-    // often ends in a line break), and with "." as "," where a comma is
-    // allowed, since copied numbers mostly carry a decimal point.
-    QString cleanInsertedText(const QString& text) const;
-
-private:
-    bool commaAllowed_;
-};
-
 class EditField : public QLineEdit {
     Q_OBJECT
 public:
-    // Backspace, as the key filters receive it (character code 8).
-    static constexpr char16_t kBackspace = 8;
-
     // A key filter: called once per typed character, before the field
     // applies it; setting the character to the null character drops it.
     using KeyPressFilter = std::function<void(QChar& key)>;
@@ -46,14 +27,30 @@ public:
 
     void setKeyPressFilter(KeyPressFilter filter) { keyPress_ = std::move(filter); }
 
+    // What the field admits: typed characters by filterTypedCharacter,
+    // pasted and dropped text by the validator this installs.
+    void setNumberKind(NumberKind kind);
+    // The number rule for one typed character (the null character drops
+    // it); a field without a number kind takes every character.
+    void filterTypedCharacter(QChar& key) const;
+
     // Replaces the text only when it differs: an equal text would still
     // move the caret, drop the selection and wipe the undo history. A
     // replaced text shows its beginning: the caret goes to the start.
     void setTextIfChanged(const QString& text);
 
+    // The field's description: its tool tip and, for screen readers, its
+    // accessible description, always the same text. Rewritten only when it
+    // differs, so that an unchanged text causes no tool-tip churn.
+    QString description() const { return toolTip(); }
+    void setDescription(const QString& text);
+
     // The fields' own context menu, built for the field's current state
     // ("Undo", -, "Cut", "Copy", "Paste", "Delete", -, "Select All").
     QMenu* createContextMenu();
+
+signals:
+    void descriptionChanged(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

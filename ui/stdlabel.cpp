@@ -22,10 +22,11 @@ StdLabel::StdLabel(const QString& objectName, QWidget* parent, const QRect& desi
     if (autoSize_) adjustSize();
 }
 
-void StdLabel::setCaption(const QString& newText) {
+void StdLabel::setTextIfChanged(const QString& newText) {
     if (text() == newText) return;
     setText(newText);
     if (autoSize_) adjustSize();
+    emit textChanged(newText);
 }
 
 void StdLabel::paintEvent(QPaintEvent*) {

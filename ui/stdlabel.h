@@ -14,9 +14,13 @@ public:
              bool autoSize = true, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
     // Replaces the text only when it differs (an equal text changes
-    // nothing), then re-sizes an auto-size label to the new text.
-    void setCaption(const QString& text);
+    // nothing), re-sizes an auto-size label to the new text and emits
+    // textChanged.
+    void setTextIfChanged(const QString& text);
     bool autoSize() const { return autoSize_; }
+
+signals:
+    void textChanged(const QString& text);
 
 protected:
     void paintEvent(QPaintEvent* event) override;

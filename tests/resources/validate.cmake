@@ -1,10 +1,10 @@
-# Runs a validator on one file; prints SKIPPED when the tool is missing.
-#   cmake -DTOOL=<program> [-DARGS=<args;...>] -DFILE=<file> -P validate.cmake
+# Runs a validator on one file; fails when it rejects the file, or when the
+# tool is missing, naming the Debian package that brings it.
+#   cmake -DTOOL=<program> -DPACKAGE=<package> [-DARGS=<args;...>] -DFILE=<file> -P validate.cmake
 
 find_program(tool_path ${TOOL})
 if(NOT tool_path)
-  message("SKIPPED: ${TOOL} is not installed")
-  return()
+  include(${CMAKE_CURRENT_LIST_DIR}/../missing_tool.cmake)
 endif()
 execute_process(
   COMMAND ${tool_path} ${ARGS} ${FILE}

@@ -44,21 +44,7 @@ private:
         return QAccessible::queryAccessibleInterface(window->OEdit)->text(QAccessible::Description);
     }
 
-    void typeTypicalUse() {
-        typeText(window->LEDI, QStringLiteral("20"));
-        typeText(window->LEDU, QStringLiteral("2"));
-        typeText(window->Gerilim, QStringLiteral("12"));
-        typeText(window->LEDs, QStringLiteral("3"));
-        QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
-    }
-
-    // Replaces a field's text with `text`, key by key, with no event
-    // processed in between (so no tick sees the halfway texts).
-    static void retype(ui::EditField* field, const QString& text) {
-        field->setFocus(Qt::OtherFocusReason);
-        for (qsizetype i = field->text().size(); i > 0; --i) typeChar(field, QChar(8));
-        for (const QChar ch : text) typeChar(field, ch);
-    }
+    void typeTypicalUse() { QVERIFY(windowtest::typeTypicalUse(*window)); }
 
 private Q_SLOTS:
     void init() {

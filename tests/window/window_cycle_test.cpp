@@ -370,8 +370,9 @@ void WindowCycleTest::checkTimerWakesOnChange() {
 QTEST_MAIN(WindowCycleTest)
 #include "window_cycle_test.moc"
 
-// The ticks read the texts from a mirror that the controls' change signals
-// keep current; after every kind of edit it must equal the controls.
+// The ticks read the controls from a mirror that the controls' own
+// notifications keep current; right after every kind of edit, before any
+// tick has run, it must equal the controls: texts, tool tip and flags.
 void WindowCycleTest::ticksSeeWhatTheControlsShow() {
     auto expectMirrorCurrent = [this](const char* step) {
         const core::CalculatorFields live = window->readFields();
@@ -382,8 +383,11 @@ void WindowCycleTest::ticksSeeWhatTheControlsShow() {
               &core::CalculatorFields::gerilim2, &core::CalculatorFields::OEdit, &core::CalculatorFields::KEdit,
               &core::CalculatorFields::MEdit, &core::CalculatorFields::GEdit, &core::CalculatorFields::MeEdit,
               &core::CalculatorFields::MiEdit, &core::CalculatorFields::Nedit, &core::CalculatorFields::PEdit,
-              &core::CalculatorFields::ToEdit, &core::CalculatorFields::uyari})
+              &core::CalculatorFields::ToEdit, &core::CalculatorFields::uyari, &core::CalculatorFields::advice})
             QVERIFY2(live.*member == seen.*member, step);
+        QVERIFY2(live.bsSkinCheckRadioBox1 == seen.bsSkinCheckRadioBox1, step);
+        QVERIFY2(live.bsSkinCheckRadioBox2 == seen.bsSkinCheckRadioBox2, step);
+        QVERIFY2(live.Timer1Enabled == seen.Timer1Enabled, step);
     };
     typeTypicalUse();
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
@@ -409,4 +413,8 @@ void WindowCycleTest::ticksSeeWhatTheControlsShow() {
     typeText(window->gerilim2, QStringLiteral("5"));
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("60"), 1000);
     expectMirrorCurrent("LED type");
+    typeChar(window->gerilim2, QChar(8));
+    typeText(window->gerilim2, QStringLiteral("1"));  // drives no LED
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 200);
+    expectMirrorCurrent("calculation off");
 }

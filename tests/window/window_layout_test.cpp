@@ -527,7 +527,7 @@ void WindowLayoutTest::comboItems() {
 }
 
 void WindowLayoutTest::warningLineGrowsToTheRight() {
-    window->uyari->setCaption(QStringLiteral("Maksimum 123456 Adet Led Seri Bağlanabilir.."));
+    window->uyari->setTextIfChanged(QStringLiteral("Maksimum 123456 Adet Led Seri Bağlanabilir.."));
     QCOMPARE(window->uyari->pos(), QPoint(48, 215));
     QVERIFY(window->uyari->width() >= window->uyari->fontMetrics().horizontalAdvance(window->uyari->text()));
     QCOMPARE(window->uyari->size(), window->uyari->sizeHint());

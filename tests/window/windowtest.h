@@ -2,6 +2,7 @@
 #pragma once
 
 #include "Unit1.h"
+#include "ui/editfield.h"
 
 #include <QApplication>
 #include <QDropEvent>
@@ -44,6 +45,24 @@ inline void typeChar(QWidget* widget, QChar ch) {
 inline void typeText(QWidget* widget, const QString& text) {
     if (widget->focusPolicy() != Qt::NoFocus) widget->setFocus(Qt::OtherFocusReason);
     for (const QChar ch : text) typeChar(widget, ch);
+}
+
+// Replaces a field's text with `text`, key by key, with no event
+// processed in between (so no tick sees the halfway texts).
+inline void retype(ui::EditField* field, const QString& text) {
+    field->setFocus(Qt::OtherFocusReason);
+    for (qsizetype i = field->text().size(); i > 0; --i) typeChar(field, QChar(8));
+    for (const QChar ch : text) typeChar(field, ch);
+}
+
+// The typical use in known-values mode (20 mA, 2 V, 12 V, 3 LEDs), typed
+// key by key; true once the calculation shows its 300 Ω.
+inline bool typeTypicalUse(TLED& window) {
+    typeText(window.LEDI, QStringLiteral("20"));
+    typeText(window.LEDU, QStringLiteral("2"));
+    typeText(window.Gerilim, QStringLiteral("12"));
+    typeText(window.LEDs, QStringLiteral("3"));
+    return QTest::qWaitFor([&] { return window.shownFields().OEdit == "300"; }, 1000);
 }
 
 // Drops `text` on `field` at `at` as a drag from elsewhere arrives: it

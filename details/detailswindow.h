@@ -1,0 +1,65 @@
+// The details window ("Ayrıntılar", F2): a second window beside the main
+// one, in the same skin, with one tab for each question a user has once
+// the resistance is known. It is built on the first F2 and then kept, so
+// what its tabs hold (the series chosen, typed values) stays while the
+// program runs; closing it only hides it.
+#pragma once
+
+#include "core/calculator.h"
+#include "core/eseries.h"
+
+#include <QWidget>
+
+class QTabWidget;
+
+namespace ui {
+class SkinFrame;
+}
+
+namespace details {
+
+class DetailsTab;
+
+class DetailsWindow : public QWidget {
+    Q_OBJECT
+public:
+    // The client area inside the skinned frame; the tabs' pages are the
+    // tab widget's inside of it, kPageWidth x kPageHeight.
+    static constexpr int kClientWidth = 560, kClientHeight = 416;
+    static constexpr int kPageWidth = 544, kPageHeight = 380;
+
+    // A window of its own in front of `mainWindow`, which owns it; its
+    // client area in `skinPalette`, the main window's skin colours.
+    DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette);
+
+    // The main window's fields after a change. Kept, and shown by every
+    // tab while the window is open; a hidden window catches up when shown.
+    void follow(const core::CalculatorFields& fields);
+
+    // Shows the window beside the main window, or brings it to the front
+    // when it is already open.
+    void showAndRaise();
+
+    // The series chosen on the first tab (E24 at first), which every tab uses.
+    const core::ResistorSeries& series() const { return *series_; }
+
+    QTabWidget* tabs() const { return tabs_; }
+    QWidget* clientArea() const { return client_; }
+    ui::SkinFrame* frame() const { return frame_; }
+
+private:
+    void addTab(DetailsTab* tab, const QString& title);
+    void setSeries(const core::ResistorSeries& series);
+    void followInTabs();
+    void placeBesideMainWindow();
+
+    QWidget* mainWindow_;
+    ui::SkinFrame* frame_;
+    QWidget* client_;
+    QTabWidget* tabs_;
+    core::CalculatorFields fields_;
+    const core::ResistorSeries* series_ = &core::E24;
+    bool placed_ = false;
+};
+
+}  // namespace details

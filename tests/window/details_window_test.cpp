@@ -1,0 +1,287 @@
+// The details window (F2) on the real windows: opened, raised and closed
+// by real keys, following the main window's inputs and results, the first
+// tab's figures, bands and notes.
+#include "windowtest.h"
+
+#include "core/colourcode.h"
+#include "details/detailswindow.h"
+#include "details/resistorpicture.h"
+#include "details/standardtab.h"
+#include "ui/editfield.h"
+#include "ui/skincombobox.h"
+#include "ui/skinframe.h"
+#include "ui/skinradiobox.h"
+#include "ui/stdlabel.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QTabWidget>
+
+using namespace windowtest;
+
+class DetailsWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TLED> window;
+
+    details::DetailsWindow* detailsWindow() const { return window->detailsWindow(); }
+    template <class T = ui::EditField>
+    T* find(const QString& name) const {
+        T* child = detailsWindow()->findChild<T*>(name);
+        if (!child) qWarning("no %s", qPrintable(name));
+        return child;
+    }
+    QString text(const QString& name) const { return find(name)->text(); }
+
+    void typeTypicalUse() { QVERIFY(windowtest::typeTypicalUse(*window)); }
+
+    // F2 as a user presses it, into whatever has the focus.
+    void pressF2(QWidget* on) {
+        on->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(on, Qt::Key_F2);
+    }
+
+    void openDetails() {
+        pressF2(window->LEDI);
+        QVERIFY(detailsWindow());
+        QVERIFY(QTest::qWaitForWindowExposed(detailsWindow()));
+    }
+
+    // The colours painted at the middle of each band of `picture`.
+    static std::vector<QColor> paintedBands(details::ResistorPicture* picture) {
+        const QImage image = picture->grab().toImage();
+        std::vector<QColor> colours;
+        for (std::size_t i = 0; i < picture->bands().size(); ++i) {
+            const QRect band = picture->bandRect(i);
+            // A little above the middle: the metal bands shine there least.
+            colours.push_back(image.pixelColor(band.center().x(), band.top() + band.height() / 2 + 4));
+        }
+        return colours;
+    }
+
+private Q_SLOTS:
+    void init() { window = openWindow(); }
+    void cleanup() { window.reset(); }
+
+    void f2OpensRaisesAndEscCloses();
+    void typicalUse();
+    void followsTheMainWindow();
+    void seriesChoice();
+    void skinAndLayout();
+    void everyValueIsNamedForScreenReaders();
+};
+
+// Built on the first F2 only; a second F2 from any control brings the
+// same window to the front; Esc and the close button hide it, and the next
+// F2 shows it again with what it held.
+void DetailsWindowTest::f2OpensRaisesAndEscCloses() {
+    QVERIFY(!detailsWindow());
+    for (QWidget* top : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<details::DetailsWindow*>(top));
+    openDetails();
+    details::DetailsWindow* first = detailsWindow();
+    QVERIFY(first->isVisible());
+    QCOMPARE(first->windowTitle(), QStringLiteral("Ayrıntılar"));
+    QCOMPARE(first->tabs()->tabText(0), QStringLiteral("Standart Direnç"));
+    QVERIFY(window->LEDI->text().isEmpty());  // F2 typed nothing
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    pressF2(window->OEdit);  // a read-only result field has the focus
+    QCOMPARE(detailsWindow(), first);
+    QVERIFY(QTest::qWaitForWindowActive(first));
+    QCOMPARE(QApplication::activeWindow(), first);
+
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : first, Qt::Key_Escape);
+    QVERIFY(!first->isVisible());
+    QVERIFY(window->isVisible());
+
+    // The window manager hands the focus back to the main window.
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    pressF2(window->LEDU);
+    QCOMPARE(detailsWindow(), first);
+    QVERIFY(first->isVisible());
+    first->frame()->closeButton()->click();
+    QVERIFY(!first->isVisible());
+}
+
+// 20 mA, 2 V, 12 V, 3 LEDs: 300 Ω above with its four bands painted in
+// order, 270 Ω below, marked for its 22,2 mA.
+void DetailsWindowTest::typicalUse() {
+    typeTypicalUse();
+    openDetails();
+    QCOMPARE(find<ui::StdLabel>(QStringLiteral("inputsLine"))->text(),
+             QStringLiteral("Girilen LED: 2 V, 20 mA; 3 LED seri, 12 V kaynak"));
+    QCOMPARE(text("aboveOhms"), QStringLiteral("300 Ω"));
+    QCOMPARE(text("aboveBands"), QStringLiteral("turuncu, siyah, kahverengi, altın"));
+    QCOMPARE(text("aboveCurrent"), QStringLiteral("20 mA"));
+    QCOMPARE(text("abovePower"), QStringLiteral("0,12 W"));
+    QCOMPARE(text("aboveRating"), QStringLiteral("¼ W"));
+    QCOMPARE(text("aboveLedPower"), QStringLiteral("0,12 W"));
+    QCOMPARE(text("aboveSupplyPower"), QStringLiteral("0,24 W"));
+    QCOMPARE(text("aboveShare"), QStringLiteral("%50"));
+    QCOMPARE(find("aboveCurrent")->property("aboveAskedCurrent").toBool(), false);
+    QCOMPARE(text("belowOhms"), QStringLiteral("270 Ω"));
+    QCOMPARE(text("belowBands"), QStringLiteral("kırmızı, mor, kahverengi, altın"));
+    QCOMPARE(text("belowCurrent"), QStringLiteral("22,2 mA"));
+    QCOMPARE(find("belowCurrent")->property("aboveAskedCurrent").toBool(), true);
+    QCOMPARE(find<QLabel>(QStringLiteral("currentNote"))->text(),
+             QStringLiteral("Alttaki değer istenenden (20 mA) fazla akım verir."));
+    QCOMPARE(find<QLabel>(QStringLiteral("safetyNote"))->text(), QString());
+
+    using B = core::BandColour;
+    auto* above = find<details::ResistorPicture>(QStringLiteral("abovePicture"));
+    QCOMPARE(above->bands(), (std::vector<B>{B::Orange, B::Black, B::Brown, B::Gold}));
+    const std::vector<QColor> painted = paintedBands(above);
+    for (std::size_t i = 0; i < painted.size(); ++i) {
+        const core::BandLook& look = core::bandLook(above->bands()[i]);
+        const QColor expected(look.red, look.green, look.blue);
+        // Within the metal bands' shine, and in order: every band nearer its
+        // own colour than any other band's.
+        const auto distance = [](QColor a, QColor b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        for (int other = 0; other < 12; ++other) {
+            const core::BandLook& o = core::bandLook(B(other));
+            if (B(other) == above->bands()[i]) continue;
+            QVERIFY2(distance(painted[i], expected) < distance(painted[i], QColor(o.red, o.green, o.blue)),
+                     qPrintable(QStringLiteral("band %1 painted as %2").arg(i).arg(painted[i].name())));
+        }
+    }
+}
+
+// The supply changed in the main window: the next calculation brings the
+// new figures; emptied inputs leave "—" everywhere a result was.
+void DetailsWindowTest::followsTheMainWindow() {
+    typeTypicalUse();
+    openDetails();
+    QCOMPARE(text("aboveOhms"), QStringLiteral("300 Ω"));
+    retype(window->Gerilim, QStringLiteral("15"));  // 9 V over 20 mA: 450 Ω
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("450"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(text("aboveOhms"), QStringLiteral("470 Ω"), 200);
+    QCOMPARE(text("belowOhms"), QStringLiteral("430 Ω"));
+    QCOMPARE(find<ui::StdLabel>(QStringLiteral("inputsLine"))->text(),
+             QStringLiteral("Girilen LED: 2 V, 20 mA; 3 LED seri, 15 V kaynak"));
+
+    // Above 60 V: the safety note.
+    retype(window->Gerilim, QStringLiteral("230"));
+    QTRY_VERIFY_WITH_TIMEOUT(!find<QLabel>(QStringLiteral("safetyNote"))->text().isEmpty(), 1000);
+
+    retype(window->LEDI, QString());
+    QTRY_COMPARE_WITH_TIMEOUT(text("aboveOhms"), QStringLiteral("—"), 1000);
+    for (const char* name : {"aboveCurrent", "abovePower", "aboveRating", "aboveLedPower", "aboveSupplyPower",
+                             "aboveShare", "aboveBands", "belowOhms", "belowCurrent", "belowBands"})
+        QCOMPARE(text(QString::fromLatin1(name)), QStringLiteral("—"));
+    QVERIFY(find<details::ResistorPicture>(QStringLiteral("abovePicture"))->bands().empty());
+    QCOMPARE(find<QLabel>(QStringLiteral("currentNote"))->text(), QString());
+    QCOMPARE(find<ui::StdLabel>(QStringLiteral("inputsLine"))->text(),
+             QStringLiteral("Ana penceredeki girdiler eksik."));
+
+    // LED-type mode: the type's voltage and current.
+    window->bsSkinCheckRadioBox2->click();
+    typeText(window->Ledss, QStringLiteral("3"));
+    typeText(window->gerilim2, QStringLiteral("12"));
+    QTRY_COMPARE_WITH_TIMEOUT(find<ui::StdLabel>(QStringLiteral("inputsLine"))->text(),
+                              QStringLiteral("Standart Kırmızı 5mm: 1,7 V, 30 mA; 3 LED seri, 12 V kaynak"), 1000);
+    QTRY_COMPARE_WITH_TIMEOUT(text("aboveOhms"), QStringLiteral("240 Ω"), 1000);
+}
+
+// The series box: E24 at first; chosen by keys, E96 gives five bands; the
+// choice stays when the window is closed and opened again.
+void DetailsWindowTest::seriesChoice() {
+    typeTypicalUse();
+    openDetails();
+    ui::SkinComboBox* box = find<ui::SkinComboBox>(QStringLiteral("seriesBox"));
+    QCOMPARE(box->currentText(), QStringLiteral("E24 (±%5)"));
+    QCOMPARE(box->count(), 6);
+    QCOMPARE(&detailsWindow()->series(), &core::E24);
+    // Alt+S, the label's mnemonic, reaches the box.
+    QTest::keyClick(detailsWindow(), Qt::Key_S, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClick(box, Qt::Key_Down);
+    QTest::keyClick(box, Qt::Key_Down);
+    QCOMPARE(box->currentText(), QStringLiteral("E96 (±%1)"));
+    QCOMPARE(&detailsWindow()->series(), &core::E96);
+    QCOMPARE(text("aboveOhms"), QStringLiteral("301 Ω"));
+    QCOMPARE(text("aboveBands"), QStringLiteral("turuncu, siyah, kahverengi, siyah, kahverengi"));
+    QCOMPARE(find<details::ResistorPicture>(QStringLiteral("abovePicture"))->bands().size(), std::size_t(5));
+    QCOMPARE(text("belowOhms"), QStringLiteral("294 Ω"));
+
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(!detailsWindow()->isVisible());
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    pressF2(window->LEDI);
+    QCOMPARE(box->currentText(), QStringLiteral("E96 (±%1)"));
+    QCOMPARE(text("aboveOhms"), QStringLiteral("301 Ω"));
+}
+
+// The skin's frame and colours, a fixed size, every text inside its box and
+// every box inside its parent; the main window as it was.
+void DetailsWindowTest::skinAndLayout() {
+    typeTypicalUse();
+    const QRect mainGeometry = window->geometry();
+    openDetails();
+    details::DetailsWindow* d = detailsWindow();
+    QCOMPARE(d->size(), QSize(ui::SkinFrame::kLeft + details::DetailsWindow::kClientWidth + ui::SkinFrame::kRight,
+                              ui::SkinFrame::kTop + details::DetailsWindow::kClientHeight + ui::SkinFrame::kBottom));
+    QCOMPARE(d->minimumSize(), d->maximumSize());
+    QCOMPARE(d->clientArea()->palette().color(QPalette::Window), QColor(192, 192, 192));
+    QCOMPARE(d->tabs()->widget(0)->size(),
+             QSize(details::DetailsWindow::kPageWidth, details::DetailsWindow::kPageHeight));
+    QCOMPARE(window->geometry(), mainGeometry);
+    QCOMPARE(window->findChildren<ui::StdLabel*>(Qt::FindDirectChildrenOnly).size(), 0);
+    QCOMPARE(window->clientArea()->findChildren<ui::StdLabel*>().size(), 23);
+
+    // Long texts: a five-band code and the safety note.
+    find<ui::SkinComboBox>(QStringLiteral("seriesBox"))->setCurrentIndex(5);
+    retype(window->Gerilim, QStringLiteral("230"));
+    QTRY_VERIFY_WITH_TIMEOUT(!find<QLabel>(QStringLiteral("safetyNote"))->text().isEmpty(), 1000);
+    QTRY_VERIFY_WITH_TIMEOUT(text("aboveBands").count(u',') == 4, 1000);
+    for (QLabel* label : d->findChildren<QLabel*>()) {
+        const QFontMetrics metrics(label->font());
+        const QRect needed =
+            metrics.boundingRect(label->rect(), int(label->alignment()) | Qt::TextWordWrap, label->text().remove(u'&'));
+        QVERIFY2(label->rect().contains(needed) || label->text().isEmpty(),
+                 qPrintable(label->objectName() + " clips \"" + label->text() + "\""));
+        QVERIFY2(label->wordWrap() || metrics.horizontalAdvance(label->text().remove(u'&')) <= label->width(),
+                 qPrintable(label->objectName() + " clips its text"));
+    }
+    for (ui::EditField* field : d->findChildren<ui::EditField*>())
+        QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) + 6 <= field->width(),
+                 qPrintable(field->objectName() + " clips \"" + field->text() + "\""));
+    for (QWidget* w : d->findChildren<QWidget*>())
+        if (w->isVisibleTo(d) && w->parentWidget() && !w->isWindow())
+            QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(w->objectName() + " sticks out"));
+}
+
+// Every figure is a field a screen reader names after its group and label
+// and reads by its value; the pictures describe their bands in words.
+void DetailsWindowTest::everyValueIsNamedForScreenReaders() {
+    typeTypicalUse();
+    openDetails();
+    QStringList names;
+    for (ui::EditField* field : detailsWindow()->findChildren<ui::EditField*>()) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
+        QVERIFY(a);
+        const QString name = a->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), qPrintable(field->objectName()));
+        QVERIFY2(!names.contains(name), qPrintable(name));
+        names << name;
+        QCOMPARE(a->text(QAccessible::Value), field->text());
+        QVERIFY(field->focusPolicy() & Qt::TabFocus);
+    }
+    QCOMPARE(names.size(), 16);
+    QVERIFY(names.contains(QStringLiteral("Alttaki Standart Değer: Akım")));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(find(QStringLiteral("belowCurrent")))->text(QAccessible::Description),
+        QStringLiteral("Alttaki değer istenenden (20 mA) fazla akım verir."));
+    QAccessibleInterface* picture =
+        QAccessible::queryAccessibleInterface(find<details::ResistorPicture>(QStringLiteral("abovePicture")));
+    QCOMPARE(picture->text(QAccessible::Name), QStringLiteral("Üstteki Standart Değer: renk bantları"));
+    QCOMPARE(picture->text(QAccessible::Description), QStringLiteral("turuncu, siyah, kahverengi, altın"));
+}
+
+QTEST_MAIN(DetailsWindowTest)
+#include "details_window_test.moc"
