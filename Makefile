@@ -14,10 +14,13 @@ JOBS       ?= $(shell nproc)
 
 # What building and running needs (`make run` shows the window under Xvfb
 # and saves a screenshot where there is no display); the window's faces are
-# made at build time from fonts-liberation2 with fontTools.
+# made at build time from fonts-liberation2 with fontTools. ledcalc-cli
+# parses its command line with CLI11 and writes JSON with nlohmann-json;
+# dpkg-buildflags (dpkg-dev) gives the package's hardening flags, with which
+# build/ is compiled.
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
             qt6-base-dev libgl-dev libx11-dev fonts-liberation2 python3-fonttools \
-            xvfb xauth imagemagick
+            xvfb xauth imagemagick libcli11-dev nlohmann-json3-dev dpkg-dev
 # What only the tests use: the desktop-file and metainfo validators, the
 # DejaVu fonts of the window test on a machine without Liberation Sans,
 # MPFR, the reference of the soft working precision's differential test,
@@ -28,12 +31,12 @@ PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
 TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format \
                  python3 openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 # The core-only jobs: the core and its tests (MPFR and clang-format among
-# them), no window, no benchmarks.
-CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev clang-format
-CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static
+# them) and ledcalc-cli, no window, no benchmarks.
+CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev clang-format libcli11-dev nlohmann-json3-dev
+CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev
 # g++-i686-linux-gnu and not g++-multilib, which cannot be installed beside
 # the aarch64 cross compiler.
-I386_PACKAGES := cmake ninja-build googletest g++-i686-linux-gnu qemu-user-static
+I386_PACKAGES := cmake ninja-build googletest g++-i686-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev
 CORE_ONLY := -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
@@ -60,8 +63,10 @@ deps:
 deps-test: deps
 	$(call install_missing,$(TEST_PACKAGES))
 
+# build/ is what the package is made from, so it is compiled with Debian's
+# hardening flags; the tests run on those very programs.
 $(BUILD)/build.ninja: | deps
-	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -G $(GENERATOR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DLEDCALC_DEBIAN_BUILDFLAGS=ON
 
 configure: $(BUILD)/build.ninja
 
@@ -136,10 +141,14 @@ leak-check: deps
 	./tools/leak-check.sh $(BUILD_BENCH)
 
 # The Debian package, build/ledcalc_<version>_<arch>.deb, made by CPack
-# (cmake/package.cmake). dpkg-shlibdeps (dpkg-dev) works out its Depends.
+# (cmake/package.cmake) with both programs. dpkg-shlibdeps (dpkg-dev) works
+# out its Depends. A build/ first set up without the hardening flags gets
+# them here.
 DEB_PACKAGES := dpkg-dev file
 deb: build
 	$(call install_missing,$(DEB_PACKAGES))
+	cmake -S . -B $(BUILD) -DLEDCALC_DEBIAN_BUILDFLAGS=ON >/dev/null
+	cmake --build $(BUILD) -j $(JOBS)
 	cd $(BUILD) && cpack -G DEB
 
 # lintian, then installs the package with apt, validates its launcher and

@@ -1,13 +1,66 @@
-// Project1: the program entry. Reads no command line,
-// brings up the window LED, runs the event loop until it is closed and
-// ends with exit status 0.
+// Project1: the program entry. Answers --help and --version on the
+// terminal without opening a window; otherwise brings up the window LED,
+// runs the event loop until it is closed and ends with exit status 0.
 #include "Unit1.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QStringList>
 
-int main(int, char** argv) {
-    // The program reads no command line: Qt sees the program name only.
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+void print(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, static_cast<std::size_t>(bytes.size()), stream);
+}
+
+// The exit status when the command line asks for an answer instead of the
+// window (or is wrong), none when the window is to open. It runs before
+// any application object exists, so it works on a machine without a display.
+std::optional<int> answerCommandLine(int argc, char** argv) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    const QCommandLineOption help({"h", "help"}, QStringLiteral("Bu yardımı gösterir"));
+    const QCommandLineOption version({"v", "version"}, QStringLiteral("Sürümü gösterir"));
+    parser.addOption(help);
+    parser.addOption(version);
+    const bool parsed = parser.parse(arguments);
+    const QString program = QStringLiteral("ledcalc");
+    if (!parsed || !parser.positionalArguments().isEmpty()) {
+        const QString error =
+            parsed ? QStringLiteral("fazladan argüman \"%1\"").arg(parser.positionalArguments().first())
+                   : QStringLiteral("bilinmeyen seçenek \"%1\"").arg(parser.unknownOptionNames().value(0));
+        print(stderr, program + QStringLiteral(": ") + error + QStringLiteral("\nYardım için: ledcalc --help\n"));
+        return 2;
+    }
+    if (parser.isSet(help)) {
+        print(stdout, QStringLiteral("Kullanım: ledcalc [SEÇENEKLER]\n"
+                                     "LED'e bağlanacak seri direnci hesaplayan pencereyi açar.\n\n"
+                                     "Seçenekler:\n"
+                                     "  -h, --help     Bu yardımı gösterir\n"
+                                     "  -v, --version  Sürümü gösterir\n\n"
+                                     "Aynı hesap uçbirimde ve betiklerde: ledcalc-cli --help\n"));
+        return 0;
+    }
+    if (parser.isSet(version)) {
+        print(stdout, program + QStringLiteral(" " LEDCALC_VERSION "\n"));
+        return 0;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (const auto status = answerCommandLine(argc, argv)) return *status;
+
+    // Past the options the window reads nothing more: Qt sees the program
+    // name only.
     int qtArgc = 1;
     char* qtArgv[] = {argv[0], nullptr};
     QApplication Application(qtArgc, qtArgv);

@@ -78,8 +78,9 @@ target_link_libraries(ledwindow PUBLIC ledresources)
 
 add_executable(ledcalc ${LEDCALC_ROOT}/Project1.cpp)
 target_link_libraries(ledcalc PRIVATE ledwindow)
+target_compile_definitions(ledcalc PRIVATE LEDCALC_VERSION="${PROJECT_VERSION}")  # for --version
 set_target_properties(ledcalc PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
   WIN32_EXECUTABLE ON)
 
-install(TARGETS ledcalc)
+ledcalc_install_program(ledcalc)

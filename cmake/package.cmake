@@ -3,38 +3,17 @@
 #   cmake --build build && (cd build && cpack -G DEB)     (make deb)
 # gives build/ledcalc_<version>_<arch>.deb, installed under /usr.
 #
-# Also installs what Debian wants beside the program on every Linux install:
-# the machine-readable copyright file, the changelog and the manual page,
-# the last two compressed as Debian's tools expect (gzip -9, no name or
-# time stamp, so the same sources give the same bytes).
+# The copyright file, the changelog and the manual pages come from
+# cmake/docs.cmake; the programs are compiled with Debian's hardening flags
+# when LEDCALC_DEBIAN_BUILDFLAGS is on (cmake/debian-buildflags.cmake, which
+# `make deb` turns on).
 
 include_guard(GLOBAL)
-include(GNUInstallDirs)
 
 # The project has no public address yet; the .invalid domain never delivers
 # mail, so the field cannot send anyone to a stranger's mailbox. The same
 # text ends the entries of resources/changelog.
 set(LEDCALC_MAINTAINER "The ledcalc developers <ledcalc@ledcalc.invalid>")
-
-if(UNIX AND NOT APPLE)
-  find_program(LEDCALC_GZIP gzip REQUIRED)
-  set(_docs ${PROJECT_BINARY_DIR}/package)
-  add_custom_command(
-    OUTPUT ${_docs}/changelog.gz ${_docs}/ledcalc.1.gz
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${_docs}
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/changelog ${_docs}/changelog
-    COMMAND ${CMAKE_COMMAND} -E copy ${PROJECT_SOURCE_DIR}/resources/ledcalc.1 ${_docs}/ledcalc.1
-    COMMAND ${LEDCALC_GZIP} -9nf ${_docs}/changelog ${_docs}/ledcalc.1
-    DEPENDS ${PROJECT_SOURCE_DIR}/resources/changelog ${PROJECT_SOURCE_DIR}/resources/ledcalc.1
-    COMMENT "Compressing the changelog and the manual page"
-    VERBATIM
-  )
-  add_custom_target(ledcalc-docs ALL DEPENDS ${_docs}/changelog.gz ${_docs}/ledcalc.1.gz)
-
-  install(FILES ${PROJECT_SOURCE_DIR}/resources/copyright ${_docs}/changelog.gz
-    DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  install(FILES ${_docs}/ledcalc.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-endif()
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME ledcalc)
@@ -57,6 +36,9 @@ voltage are typed in, or taken from one of eight standard 5 mm LED types.
 The resistance is rounded up to whole ohms and also shown in kilo-, mega- and
 gigaohms and in milli-, micro-, nano- and picoohms, together with the number
 of LEDs the supply can drive in series at most.
+
+ledcalc-cli gives the same results in a terminal or a script, without a
+window: one supply voltage or a table of several, as text or JSON.
 
 The user interface is in Turkish.")
 

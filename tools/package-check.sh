@@ -2,12 +2,15 @@
 # Checks the Debian package the way a user's machine gets it:
 #   tools/package-check.sh <builddir>        (make package-check; needs root)
 #
-# 1. lintian on <builddir>/ledcalc_<version>_<arch>.deb: fails on errors,
-#    prints every tag (info tags too);
+# 1. lintian on <builddir>/ledcalc_<version>_<arch>.deb: fails on errors
+#    and on any tag of missing hardening or of an unneeded section left in
+#    a program, prints every tag (info tags too);
 # 2. installs it with apt, as a user would, and checks the installed files:
 #    the launcher and the metainfo validate, the launcher's icon is in the
 #    hicolor theme at every size and its program is on the PATH, and the
-#    metainfo's launchable is the installed launcher;
+#    metainfo's launchable is the installed launcher; both programs and
+#    their manual pages are there, ledcalc-cli gives the typical result and
+#    ledcalc answers --version without a display;
 # 3. starts /usr/bin/ledcalc in a virtual X server, checks that it maps its
 #    window, then closes the window as a window manager's close button does
 #    (<builddir>/wm_close) and expects exit status 0;
@@ -42,7 +45,15 @@ cleanup() {
 trap cleanup EXIT
 
 step "lintian $(basename "$deb") ($(du -k "$deb" | cut -f1) KiB)"
-lintian --fail-on error --display-info "$deb"
+status=0
+lintian --fail-on error --display-info "$deb" >"$work/lintian" || status=$?
+cat "$work/lintian"
+[ "$status" -eq 0 ] || { echo "package-check: lintian found errors" >&2; exit 1; }
+if grep -E 'hardening-no-|binary-has-unneeded-section' "$work/lintian" >"$work/hardening"; then
+  echo "package-check: the programs are not built as Debian hardens them:" >&2
+  cat "$work/hardening" >&2
+  exit 1
+fi
 
 step "installing"
 apt satisfy "$(dpkg-deb -f "$deb" Depends)" >/dev/null
@@ -70,6 +81,15 @@ for size in 16 24 32 48 64 128 256; do
   file -b "$png" | grep -q "PNG image data, $size x $size," ||
     { echo "package-check: $png is not a $size px PNG: $(file -b "$png")" >&2; exit 1; }
 done
+
+for f in /usr/bin/ledcalc /usr/bin/ledcalc-cli /usr/share/man/man1/ledcalc.1.gz /usr/share/man/man1/ledcalc-cli.1.gz; do
+  grep -qx "$f" "$work/files" || { echo "package-check: no $f in the package" >&2; exit 1; }
+done
+ohms=$(/usr/bin/ledcalc-cli --supply 12 --led-voltage 2 --current 20 --count 3 | sed -n 's/^Ohm : *//p')
+[ "$ohms" = 300 ] || { echo "package-check: ledcalc-cli gave '$ohms' ohms for the typical inputs, not 300" >&2; exit 1; }
+answer=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/ledcalc --version)
+[ "$answer" = "ledcalc $version" ] ||
+  { echo "package-check: ledcalc --version answered '$answer', not 'ledcalc $version'" >&2; exit 1; }
 
 step "starting /usr/bin/ledcalc under Xvfb"
 (cd / && env -u QT_QPA_PLATFORM -u WAYLAND_DISPLAY xvfb-run -a -s "-screen 0 1024x768x24" sh -c '

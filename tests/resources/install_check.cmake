@@ -21,6 +21,8 @@ set(expected
   share/doc/ledcalc/copyright
   share/doc/ledcalc/changelog.gz
   share/man/man1/ledcalc.1.gz
+  share/man/man1/ledcalc-cli.1.gz
+  bin/ledcalc-cli
   ${BINARY})
 foreach(size IN LISTS sizes)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/ledcalc.png)

@@ -1,0 +1,58 @@
+#include "cli/calculation.h"
+
+namespace cli {
+
+namespace {
+
+std::string& countField(core::CalculatorFields& f) { return f.bsSkinCheckRadioBox1 ? f.LEDs : f.Ledss; }
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        result.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return result;
+}
+
+}  // namespace
+
+core::CalculatorFields typedFields(const Request& request, const std::string& supply) {
+    core::CalculatorFields f;
+    if (request.mode == core::Mode::LedType) {
+        f.bsSkinCheckRadioBox2 = true;
+        f.LEdtip = request.type->text;
+        f.Ledss = request.count;
+        f.gerilim2 = supply;
+    } else {
+        f.bsSkinCheckRadioBox1 = true;
+        f.LEDI = request.current;
+        f.LEDU = request.ledVoltage;
+        f.LEDs = request.count;
+        f.Gerilim = supply;
+    }
+    return f;
+}
+
+Row calculate(const Request& request, const std::string& supply) {
+    Row row;
+    row.standardSeries = request.series;
+    row.fields = typedFields(request, supply);
+    row.typedCount = countField(row.fields);
+    if (!core::checkTick(row.fields)) return row;
+    row.countLowered = countField(row.fields) != row.typedCount;
+    if (!row.fields.Timer1Enabled) {
+        row.outcome = Outcome::NoResistor;
+        return row;
+    }
+    if (!core::calculationTick(row.fields) || row.fields.OEdit.empty()) return row;
+    row.advice = lines(row.fields.advice);
+    if (request.series) row.standard = core::standardDetails(row.fields, *request.series);
+    row.outcome = Outcome::Resistor;
+    return row;
+}
+
+}  // namespace cli

@@ -1,0 +1,65 @@
+// ledcalc-cli: the window's calculation from a terminal or a script.
+// Reads the inputs from the command line, runs them through the window's
+// two ticks and prints what the window would show; with several supplies a
+// table, with --json the same as JSON. Exit status 0 when a resistor was
+// found, 1 for "Dirence Gerek Yok", 2 for input it cannot work with.
+#include <cstdio>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "cli/calculation.h"
+#include "cli/options.h"
+#include "cli/report.h"
+#include "cli/windowtexts.h"
+
+namespace {
+
+void write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
+
+std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+
+// The inputs behind a row the ticks could not work with, named by option.
+std::string invalidInputs(const cli::Request& request, const std::string& supply) {
+    std::string text = "--supply " + inQuotes(supply);
+    if (request.mode == core::Mode::KnownValues)
+        text += ", --led-voltage " + inQuotes(request.ledVoltage) + ", --current " + inQuotes(request.current);
+    else
+        text += ", --type " + inQuotes(std::string(request.type->text));
+    return text + ", --count " + inQuotes(request.count);
+}
+
+int run(const cli::Request& request) {
+    std::vector<cli::Row> rows;
+    bool noResistor = false;
+    std::string errors;
+    for (const std::string& supply : request.supplies) {
+        rows.push_back(cli::calculate(request, supply));
+        if (rows.back().outcome == cli::Outcome::Invalid)
+            errors += "ledcalc-cli: " + invalidInputs(request, supply) + ": bu değerlerle direnç hesaplanamıyor. " +
+                      cli::invalidValuesText() + "\n";
+        noResistor = noResistor || rows.back().outcome == cli::Outcome::NoResistor;
+    }
+    if (!errors.empty()) {
+        write(stderr, errors);
+        return 2;
+    }
+    if (request.json)
+        write(stdout, cli::jsonText(rows));
+    else
+        write(stdout, rows.size() == 1 ? cli::reportText(rows.front()) : cli::tableText(rows));
+    return noResistor ? 1 : 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto read = cli::readCommandLine(argc, argv);
+    if (const auto* answer = std::get_if<cli::Answer>(&read)) {
+        write(stdout, answer->out);
+        write(stderr, answer->err);
+        return answer->status;
+    }
+    const int status = run(std::get<cli::Request>(read));
+    return std::fflush(stdout) == 0 ? status : 2;
+}

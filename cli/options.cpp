@@ -1,0 +1,209 @@
+#include "cli/options.h"
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string_view>
+
+#include "cli/ledtypenames.h"
+#include "cli/windowtexts.h"
+#include "core/fieldinput.h"
+#include "core/numbertext.h"
+
+namespace cli {
+
+namespace {
+
+constexpr std::string_view kProgram = "ledcalc-cli";
+
+// Every option keeps each of its values as text: the program checks them
+// itself, so that every message is Turkish and names the option and the
+// text it got.
+struct Given {
+    std::vector<std::string> supply;
+    std::optional<std::string> ledVoltage, current, count, type, series;
+    std::vector<std::string> givenTwice;  // options of a single value given more than once
+    bool json = false;
+};
+
+std::string typeNamesText() {
+    std::string names;
+    for (const LedTypeName& entry : LedTypeNames) {
+        if (!names.empty()) names += ", ";
+        names += entry.shortName;
+    }
+    return names;
+}
+
+std::string seriesNamesText() {
+    std::string names;
+    for (const core::ResistorSeries* series : core::AllResistorSeries) {
+        if (!names.empty()) names += ", ";
+        names += series->name;
+    }
+    return names;
+}
+
+std::string typeListText() {
+    std::string list;
+    for (const LedTypeName& entry : LedTypeNames)
+        list.append("  ").append(entry.shortName).append(16 - entry.shortName.size(), ' ').append(entry.listText) +=
+            '\n';
+    return list;
+}
+
+void defineOptions(CLI::App& app, Given& given) {
+    app.description(
+        "LED'e bağlanacak seri direnci pencereyle aynı hesapla bulur: uyarı satırı, dokuz sonuç ve direnç önerisi.");
+    app.option_defaults()->group("Seçenekler");
+    app.set_help_flag("-h,--help", "Bu yardımı gösterir");
+    app.set_version_flag("-V,--version", std::string(kProgram) + " " + LEDCALC_VERSION, "Sürümü gösterir");
+    app.add_option("-s,--supply", given.supply,
+                   "Uygulanacak gerilim; birden çok kez verilirse her gerilim için bir satır (tablo)")
+        ->allow_extra_args(false)
+        ->type_name("VOLT");
+    const auto value = [&](const char* names, std::optional<std::string>& into, const char* typeName,
+                           const char* text) {
+        app.add_option(names, into, text)->type_name(typeName)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    };
+    value("-u,--led-voltage", given.ledVoltage, "VOLT", "Ledin çalışma gerilimi");
+    value("-i,--current", given.current, "mA", "Ledin akım şiddeti");
+    value("-n,--count", given.count, "SAYI", "Seri bağlı led sayısı");
+    value("-t,--type", given.type, "AD",
+          "LED tipi, listedeki adıyla ya da kısa adıyla (aşağıda); gerilimi ve akımı tipten gelir");
+    value("-e,--series", given.series, "AD",
+          "Standart seri (E6, E12, E24, E48, E96, E192): sonucun altındaki ve üstündeki değer, renk bantları ve "
+          "gücün nereye gittiği");
+    app.add_flag("-j,--json", given.json, "Sonuçları JSON olarak yazar");
+    app.allow_extras();
+    app.footer("LED tipleri:\n" + typeListText() +
+               "\nSayılar ondalık virgül ya da nokta alır: 13,8 ve 13.8 aynıdır.\n"
+               "Çıkış durumu: 0 direnç hesaplandı, 1 Dirence Gerek Yok, 2 hatalı girdi.\n\n"
+               "Örnekler:\n"
+               "  ledcalc-cli --supply 12 --led-voltage 2 --current 20 --count 3\n"
+               "  ledcalc-cli --supply 5 --type mavi --count 1 --series E96\n"
+               "  ledcalc-cli -s 3,3 -s 5 -s 12 -s 24 -u 2 -i 20 -n 1 --json");
+
+    auto formatter = app.get_formatter();
+    formatter->label("Usage", "Kullanım");
+    formatter->label("OPTIONS", "SEÇENEKLER");
+    formatter->column_width(26);
+}
+
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
+class Reader {
+public:
+    explicit Reader(const Given& given) : given_(given) {}
+
+    std::variant<Request, Answer> read() {
+        Request request;
+        request.json = given_.json;
+        for (const std::string& option : given_.givenTwice) errors_.push_back(option + " yalnızca bir kez verilebilir");
+
+        if (given_.type) {
+            request.mode = core::Mode::LedType;
+            if (given_.ledVoltage) errors_.push_back(bothGiven("--led-voltage"));
+            if (given_.current) errors_.push_back(bothGiven("--current"));
+            request.type = ledTypeNamed(*given_.type);
+            if (!request.type)
+                errors_.push_back("--type " + inQuotes(*given_.type) + " bilinen bir LED tipi değil; kısa adlar: " +
+                                  typeNamesText() + " (ya da listedeki adı, ör. \"Standart Mavi 5mm\")");
+        } else {
+            request.mode = core::Mode::KnownValues;
+            request.ledVoltage = field("--led-voltage", given_.ledVoltage, true);
+            request.current = field("--current", given_.current, true);
+        }
+        request.count = field("--count", given_.count, false);
+        if (given_.series) {
+            request.series = core::findResistorSeries(*given_.series);
+            if (!request.series)
+                errors_.push_back("--series " + inQuotes(*given_.series) +
+                                  " bilinen bir seri değil; seriler: " + seriesNamesText());
+        }
+        if (given_.supply.empty()) missing_.push_back("--supply");
+        for (const std::string& supply : given_.supply) request.supplies.push_back(fieldText("--supply", supply, true));
+        if (!missing_.empty()) {
+            std::string names;
+            for (const std::string& name : missing_) names += (names.empty() ? "" : ", ") + name;
+            errors_.push_back("eksik: " + names + ". " + pleaseFillText());
+        }
+        if (!errors_.empty()) return failure(errors_);
+        return request;
+    }
+
+    static Answer failure(const std::vector<std::string>& messages) {
+        std::string err;
+        for (const std::string& message : messages) err.append(kProgram).append(": ").append(message) += '\n';
+        err.append("Yardım için: ").append(kProgram).append(" --help\n");
+        return {2, "", err};
+    }
+
+private:
+    static std::string bothGiven(const char* option) {
+        return std::string("--type ile ") + option + " birlikte verilemez: tipin gerilimi ve akımı tabloda bellidir";
+    }
+
+    // The text the window's field would hold, or the empty text after an
+    // error has been noted.
+    std::string fieldText(const char* option, const std::string& given, bool realField) {
+        const auto accepted = core::acceptedFieldText(given, realField);
+        if (!accepted) {
+            errors_.push_back(std::string(option) + " " + inQuotes(given) + " geçerli bir sayı değil (" +
+                              (realField ? "rakamlar ve bir ondalık virgül ya da nokta" : "yalnızca rakamlar") + "). " +
+                              invalidValuesText());
+            return {};
+        }
+        if (!core::isFilled(*accepted)) {
+            errors_.push_back(std::string(option) + " " + inQuotes(given) + " boş sayılır. " + pleaseFillText());
+            return {};
+        }
+        return *accepted;
+    }
+
+    std::string field(const char* option, const std::optional<std::string>& value, bool realField) {
+        if (!value) {
+            missing_.push_back(option);
+            return {};
+        }
+        return fieldText(option, *value, realField);
+    }
+
+    const Given& given_;
+    std::vector<std::string> errors_;
+    std::vector<std::string> missing_;
+};
+
+}  // namespace
+
+std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv) {
+    CLI::App app{"", std::string(kProgram)};
+    Given given;
+    defineOptions(app, given);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        return Answer{0, app.help(), ""};
+    } catch (const CLI::CallForVersion& e) {
+        return Answer{0, std::string(e.what()) + "\n", ""};
+    } catch (const CLI::ArgumentMismatch& e) {
+        // The only mismatch an option of single texts can raise: its value
+        // is missing. The library's message starts with the option's name.
+        const std::string what = e.what();
+        return Reader::failure({what.substr(0, what.find(':')) + " bir değer bekliyor"});
+    } catch (const CLI::ParseError& e) {
+        return Reader::failure({std::string("komut satırı okunamadı: ") + e.what()});
+    }
+    for (const char* name : {"--led-voltage", "--current", "--count", "--type", "--series"})
+        if (app.get_option(name)->count() > 1) given.givenTwice.push_back(name);
+    std::vector<std::string> extras;
+    for (const std::string& arg : app.remaining()) {
+        if (arg == "--") continue;
+        extras.push_back((arg.size() > 1 && arg[0] == '-' ? "bilinmeyen seçenek " : "fazladan argüman ") +
+                         inQuotes(arg));
+    }
+    if (!extras.empty()) return Reader::failure(extras);
+    return Reader(given).read();
+}
+
+}  // namespace cli

@@ -1,0 +1,39 @@
+// The command line of ledcalc-cli: what the user asked for, read into the
+// field texts the window would hold, or the reason it cannot be read.
+#pragma once
+
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/calculator.h"
+#include "core/eseries.h"
+#include "core/mode.h"
+
+namespace cli {
+
+struct Request {
+    core::Mode mode = core::Mode::KnownValues;
+    // Field texts as the window's fields would hold them after typing.
+    std::vector<std::string> supplies;  // one row each, in the order given
+    std::string ledVoltage;             // known values only (volts)
+    std::string current;                // known values only (milliamperes)
+    std::string count;
+    const core::LedType* type = nullptr;  // LED type only
+    // The standard values below and above the result in this series, when
+    // asked for.
+    const core::ResistorSeries* series = nullptr;
+    bool json = false;
+};
+
+// What to print and the exit status when the command line itself answers
+// (--help, --version) or is wrong.
+struct Answer {
+    int status;
+    std::string out;  // standard output
+    std::string err;  // standard error
+};
+
+std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv);
+
+}  // namespace cli

@@ -1,0 +1,272 @@
+#include "cli/report.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <string_view>
+
+#include "core/colourcode.h"
+#include "core/plainnumber.h"
+
+namespace cli {
+
+namespace {
+
+using Fields = core::CalculatorFields;
+
+// The nine results as the window shows them, top to bottom, with the
+// labels beside them.
+struct ResultRow {
+    std::string_view label;
+    std::string_view heading;  // the label in a table's heading
+    std::string Fields::*field;
+    std::string_view name;  // the field's name, the key in JSON
+    bool number;
+};
+constexpr std::array<ResultRow, 9> kResultRows = {{
+    {"GigaOhm :", "GigaOhm", &Fields::GEdit, "GEdit", true},
+    {"MegaOhm :", "MegaOhm", &Fields::MEdit, "MEdit", true},
+    {"KiloOhm :", "KiloOhm", &Fields::KEdit, "KEdit", true},
+    {"Ohm :", "Ohm", &Fields::OEdit, "OEdit", true},
+    {"PikoOhm :", "PikoOhm", &Fields::PEdit, "PEdit", true},
+    {"NanoOhm :", "NanoOhm", &Fields::Nedit, "Nedit", true},
+    {"MikroOhm :", "MikroOhm", &Fields::MiEdit, "MiEdit", true},
+    {"MiliOhm :", "MiliOhm", &Fields::MeEdit, "MeEdit", true},
+    {"Tolerans ±", "Tolerans ±", &Fields::ToEdit, "ToEdit", false},
+}};
+
+constexpr std::string_view kWarningLabel = "Uyarı :";
+
+// The window's input fields of a mode, in the order it shows them.
+struct InputRow {
+    std::string Fields::*field;
+    std::string_view name;
+};
+constexpr std::array<InputRow, 4> kKnownValuesInputs = {{
+    {&Fields::LEDI, "LEDI"},
+    {&Fields::LEDU, "LEDU"},
+    {&Fields::LEDs, "LEDs"},
+    {&Fields::Gerilim, "Gerilim"},
+}};
+constexpr std::array<InputRow, 2> kLedTypeInputs = {{
+    {&Fields::Ledss, "Ledss"},
+    {&Fields::gerilim2, "gerilim2"},
+}};
+
+const std::string& supplyOf(const Row& row) {
+    return row.fields.bsSkinCheckRadioBox1 ? row.fields.Gerilim : row.fields.gerilim2;
+}
+const std::string& countOf(const Row& row) {
+    return row.fields.bsSkinCheckRadioBox1 ? row.fields.LEDs : row.fields.Ledss;
+}
+
+// Columns on a terminal: one a character (UTF-8 continuation bytes take
+// none); every character the program prints is one column wide.
+std::size_t columns(std::string_view text) {
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+void pad(std::string& out, std::string_view text, std::size_t width, bool right) {
+    const std::size_t fill = width > columns(text) ? width - columns(text) : 0;
+    if (right) out.append(fill, ' ');
+    out.append(text);
+    if (!right) out.append(fill, ' ');
+}
+
+std::string loweredText(const Row& row) { return row.typedCount + " → " + countOf(row); }
+
+std::string joined(const std::vector<std::string>& lines, std::string_view between) {
+    std::string text;
+    for (const std::string& line : lines) {
+        if (!text.empty()) text.append(between);
+        text.append(line);
+    }
+    return text;
+}
+
+nlohmann::ordered_json plainNumberJson(std::string_view text) {
+    const auto value = core::plainNumber(text);
+    if (!value) return nullptr;
+    // Whole numbers as JSON integers, so that 300 reads back as 300.
+    if (std::trunc(*value) == *value && std::fabs(*value) < 9.2e18) return static_cast<long long>(*value);
+    return *value;
+}
+
+nlohmann::ordered_json numberJson(std::string_view text) {
+    return {{"text", std::string(text)}, {"value", plainNumberJson(text)}};
+}
+
+// A standard value as one line: value, bands, what it gives.
+std::string standardValueText(const std::optional<core::StandardValueDetails>& value) {
+    if (!value) return "yok";
+    return value->ohmsText + " (" + value->bandsText + ") → " + value->currentText + ", " + value->powerText + " — " +
+           value->ratingText + "; LED'ler " + value->ledPowerText + ", kaynak " + value->supplyPowerText +
+           ", LED payı " + value->shareText;
+}
+
+std::string seriesHeading(const Row& row) {
+    return "Standart Direnç " + std::string(row.standardSeries->name) + " (" +
+           std::string(row.standardSeries->toleranceText) + ")";
+}
+
+nlohmann::ordered_json standardValueJson(const std::optional<core::StandardValueDetails>& value) {
+    if (!value) return nullptr;
+    nlohmann::ordered_json bands = nlohmann::ordered_json::array();
+    for (core::BandColour band : value->code.bands()) bands.push_back(std::string(core::bandLook(band).name));
+    const auto figure = [](const std::string& text, double plain) {
+        return nlohmann::ordered_json{{"text", text}, {"value", plain}};
+    };
+    const auto& split = value->split;
+    return {{"ohms", figure(value->ohmsText, value->ohms)},
+            {"bands", bands},
+            {"current", figure(value->currentText, split.point.current)},
+            {"power", figure(value->powerText, split.point.power)},
+            {"rating",
+             {{"text", value->ratingText},
+              {"value", split.point.rating ? nlohmann::ordered_json(*split.point.rating) : nullptr}}},
+            {"ledPower", figure(value->ledPowerText, split.ledPower)},
+            {"supplyPower", figure(value->supplyPowerText, split.supplyPower)},
+            {"ledShare", figure(value->shareText, split.ledShare)},
+            {"aboveAskedCurrent", value->aboveAskedCurrent}};
+}
+
+nlohmann::ordered_json standardJson(const Row& row) {
+    const core::StandardDetails& d = *row.standard;
+    return {{"series", std::string(row.standardSeries->name)},
+            {"tolerance",
+             {{"text", std::string(row.standardSeries->toleranceText)}, {"value", row.standardSeries->tolerance}}},
+            {"inputs", d.inputsText},
+            {"above", standardValueJson(d.above)},
+            {"below", standardValueJson(d.below)},
+            {"currentNote", d.currentNote},
+            {"safetyNote", d.safetyNote}};
+}
+
+nlohmann::ordered_json rowJson(const Row& row) {
+    const Fields& f = row.fields;
+    nlohmann::ordered_json json;
+    const bool knownValues = f.bsSkinCheckRadioBox1;
+    json["mode"] = knownValues ? "known-values" : "led-type";
+    if (!knownValues) {
+        const core::LedType* type = core::findLedType(f.LEdtip);
+        json["type"] = {{"text", f.LEdtip}, {"voltage", type->voltage}, {"current", type->current}};
+    }
+    nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
+    const auto addInputs = [&](const auto& rows) {
+        for (const InputRow& input : rows) inputs[std::string(input.name)] = numberJson(f.*input.field);
+    };
+    if (knownValues)
+        addInputs(kKnownValuesInputs);
+    else
+        addInputs(kLedTypeInputs);
+    json["inputs"] = inputs;
+    json["typedCount"] = numberJson(row.typedCount);
+    json["countLowered"] = row.countLowered;
+    json["outcome"] = row.outcome == Outcome::Resistor ? "resistor" : "no-resistor";
+    json["uyari"] = f.uyari;
+    nlohmann::ordered_json results = nlohmann::ordered_json::object();
+    for (const ResultRow& result : kResultRows) {
+        const std::string& text = f.*result.field;
+        results[std::string(result.name)] = {{"label", std::string(result.label)},
+                                             {"text", text},
+                                             {"value", result.number ? plainNumberJson(text) : nullptr}};
+    }
+    json["results"] = results;
+    json["advice"] = row.advice;
+    if (row.standard) json["standard"] = standardJson(row);
+    return json;
+}
+
+}  // namespace
+
+std::string reportText(const Row& row) {
+    std::size_t width = columns(kWarningLabel);
+    for (const ResultRow& result : kResultRows) width = std::max(width, columns(result.label));
+    std::string out;
+    const auto line = [&](std::string_view label, std::string_view text) {
+        pad(out, label, width, false);
+        out.append(" ").append(text) += '\n';
+    };
+    line(kWarningLabel, row.fields.uyari);
+    if (row.countLowered) out.append("Seri bağlı led sayısı düşürüldü: ").append(loweredText(row)) += '\n';
+    if (row.outcome != Outcome::Resistor) return out;
+    for (const ResultRow& result : kResultRows) line(result.label, row.fields.*result.field);
+    for (const std::string& advice : row.advice) out.append(advice) += '\n';
+    if (row.standard) {
+        const core::StandardDetails& d = *row.standard;
+        out.append(seriesHeading(row)).append(": ").append(d.inputsText) += '\n';
+        out.append("Üstteki değer: ").append(standardValueText(d.above)) += '\n';
+        out.append("Alttaki değer: ").append(standardValueText(d.below)) += '\n';
+        for (const std::string& note : {d.currentNote, d.safetyNote})
+            if (!note.empty()) out.append(note) += '\n';
+    }
+    return out;
+}
+
+std::string tableText(const std::vector<Row>& rows) {
+    struct Column {
+        std::string_view heading;
+        bool right;  // numbers are aligned on their last digit
+        std::vector<std::string> cells;
+    };
+    std::vector<Column> table;
+    table.push_back({"Gerilim", true, {}});
+    table.push_back({"Led", true, {}});
+    table.push_back({"Uyarı", false, {}});
+    for (const ResultRow& result : kResultRows) table.push_back({result.heading, result.number, {}});
+    table.push_back({"Öneri", false, {}});
+    const bool standard = !rows.empty() && rows.front().standardSeries;
+    if (standard) {
+        table.push_back({"Üstteki değer", false, {}});
+        table.push_back({"Alttaki değer", false, {}});
+    }
+    for (const Row& row : rows) {
+        std::size_t c = 0;
+        table[c++].cells.push_back(supplyOf(row));
+        table[c++].cells.push_back(row.countLowered ? countOf(row) + " (" + row.typedCount + " girildi)"
+                                                    : countOf(row));
+        table[c++].cells.push_back(row.fields.uyari);
+        for (const ResultRow& result : kResultRows) table[c++].cells.push_back(row.fields.*result.field);
+        table[c++].cells.push_back(joined(row.advice, "; "));
+        if (standard) {
+            table[c++].cells.push_back(row.standard ? standardValueText(row.standard->above) : "");
+            table[c++].cells.push_back(row.standard ? standardValueText(row.standard->below) : "");
+        }
+    }
+
+    std::vector<std::size_t> widths;
+    for (const Column& column : table) {
+        std::size_t width = columns(column.heading);
+        for (const std::string& cell : column.cells) width = std::max(width, columns(cell));
+        widths.push_back(width);
+    }
+    std::string out;
+    const auto line = [&](auto cellOf) {
+        std::string text;
+        for (std::size_t c = 0; c < table.size(); ++c) {
+            if (c > 0) text.append("  ");
+            pad(text, cellOf(table[c]), widths[c], table[c].right);
+        }
+        while (!text.empty() && text.back() == ' ') text.pop_back();
+        out.append(text) += '\n';
+    };
+    line([](const Column& column) { return std::string(column.heading); });
+    for (std::size_t r = 0; r < rows.size(); ++r) line([r](const Column& column) { return column.cells[r]; });
+    return out;
+}
+
+std::string jsonText(const std::vector<Row>& rows) {
+    nlohmann::ordered_json json;
+    if (rows.size() == 1) {
+        json = rowJson(rows.front());
+    } else {
+        json = nlohmann::ordered_json::array();
+        for (const Row& row : rows) json.push_back(rowJson(row));
+    }
+    return json.dump(2) + "\n";
+}
+
+}  // namespace cli

@@ -1,0 +1,434 @@
+// ledcalc-cli as a script runs it: exact output and exit status for a table
+// of command lines, JSON read back, and the same texts as the window's
+// ticks on random inputs.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <array>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "core/calculator.h"
+#include "core/eseries.h"
+#include "core/numbertext.h"
+#include "core/standarddetails.h"
+#include "run_program.h"
+
+namespace {
+
+using clitest::runCli;
+
+const std::string kHelpHint = "Yardım için: ledcalc-cli --help\n";
+
+struct CommandLine {
+    const char* what;
+    std::vector<std::string> args;
+    int status;
+    std::string out, err;
+};
+
+const CommandLine kCommandLines[] = {
+    {"typical use",
+     {"--supply", "12", "--led-voltage", "2", "--current", "20", "--count", "3"},
+     0,
+     "Uyarı :    Maksimum 6 Adet Led Seri Bağlanabilir..\n"
+     "GigaOhm :  0,0000003\n"
+     "MegaOhm :  0,0003\n"
+     "KiloOhm :  0,3\n"
+     "Ohm :      300\n"
+     "PikoOhm :  300000000000000\n"
+     "NanoOhm :  300000000000\n"
+     "MikroOhm : 300000000\n"
+     "MiliOhm :  300000\n"
+     "Tolerans ± J = ± % 5  Tolerans\n"
+     "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
+     "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli\n",
+     ""},
+    {"short options and the decimal point: 13.8 V is the supply field's 13,8",
+     {"-s", "13.8", "-u", "1,7", "-i", "1", "-n", "4"},
+     0,
+     "Uyarı :    Maksimum 8 Adet Led Seri Bağlanabilir..\n"
+     "GigaOhm :  0,000007001\n"
+     "MegaOhm :  0,007001\n"
+     "KiloOhm :  7,001\n"
+     "Ohm :      7001\n"
+     "PikoOhm :  7001000000000000\n"
+     "NanoOhm :  7001000000000\n"
+     "MikroOhm : 7001000000\n"
+     "MiliOhm :  7001000\n"
+     "Tolerans ± J = ± % 5  Tolerans\n"
+     "E24 (±%5): 7,5 kΩ → 0,933 mA, 0,0065 W — ⅛ W direnç yeterli\n"
+     "E12 (±%10): 8,2 kΩ → 0,854 mA, 0,006 W — ⅛ W direnç yeterli\n",
+     ""},
+    {"LED type by its list text",
+     {"--supply", "5", "--type", "Standart Mavi 5mm", "--count", "1"},
+     0,
+     "Uyarı :    Maksimum 1 Adet Led Seri Bağlanabilir..\n"
+     "GigaOhm :  0,00000006\n"
+     "MegaOhm :  0,00006\n"
+     "KiloOhm :  0,06\n"
+     "Ohm :      60\n"
+     "PikoOhm :  60000000000000\n"
+     "NanoOhm :  60000000000\n"
+     "MikroOhm : 60000000\n"
+     "MiliOhm :  60000\n"
+     "Tolerans ± J = ± % 5  Tolerans\n"
+     "E24 (±%5): 62 Ω → 29 mA, 0,052 W — ⅛ W direnç yeterli\n"
+     "E12 (±%10): 68 Ω → 26,5 mA, 0,048 W — ⅛ W direnç yeterli\n",
+     ""},
+    {"LED type by its short name; the count lowered to the maximum first",
+     {"-s", "16", "-t", "mavi", "-n", "5"},
+     0,
+     "Uyarı :    Maksimum 4 Adet Led Seri Bağlanabilir..\n"
+     "Seri bağlı led sayısı düşürüldü: 5 → 4\n"
+     "GigaOhm :  0,000000107\n"
+     "MegaOhm :  0,000107\n"
+     "KiloOhm :  0,107\n"
+     "Ohm :      107\n"
+     "PikoOhm :  107000000000000\n"
+     "NanoOhm :  107000000000\n"
+     "MikroOhm : 107000000\n"
+     "MiliOhm :  107000\n"
+     "Tolerans ± J = ± % 5  Tolerans\n"
+     "E24 (±%5): 110 Ω → 29,1 mA, 0,093 W — ¼ W direnç yeterli\n"
+     "E12 (±%10): 120 Ω → 26,7 mA, 0,085 W — ¼ W direnç yeterli\n",
+     ""},
+    {"no resistor needed", {"-s", "1,5", "-u", "2", "-i", "20", "-n", "1"}, 1, "Uyarı :    Dirence Gerek Yok\n", ""},
+    {"three supplies: a table",
+     {"-s", "9", "-s", "3", "-s", "12", "-u", "3,2", "-i", "20", "-n", "3"},
+     1,
+     "Gerilim            Led  Uyarı                                        GigaOhm   MegaOhm  KiloOhm  Ohm          "
+     "PikoOhm       NanoOhm   MikroOhm  MiliOhm  Tolerans ±           Öneri\n"
+     "      9  2 (3 girildi)  Maksimum 2 Adet Led Seri Bağlanabilir..   0,00000013   0,00013     0,13  130  "
+     "130000000000000  130000000000  130000000   130000  J = ± % 5  Tolerans  E24 (±%5): 130 Ω → 20 mA, 0,052 W — ⅛ "
+     "W direnç yeterli; E12 (±%10): 150 Ω → 17,3 mA, 0,045 W — ⅛ W direnç yeterli\n"
+     "      3              3  Dirence Gerek Yok\n"
+     "     12              3  Maksimum 3 Adet Led Seri Bağlanabilir..  0,000000121  0,000121    0,121  121  "
+     "121000000000000  121000000000  121000000   121000  J = ± % 5  Tolerans  E24 (±%5): 130 Ω → 18,5 mA, 0,044 W — ⅛ "
+     "W direnç yeterli; E12 (±%10): 150 Ω → 16 mA, 0,038 W — ⅛ W direnç yeterli\n",
+     ""},
+    {"missing fields",
+     {"-s", "12", "-n", "3"},
+     2,
+     "",
+     "ledcalc-cli: eksik: --led-voltage, --current. Lütfen gerekli Boşlukları Doldurunuz...\n" + kHelpHint},
+    {"a field the window counts as empty",
+     {"-s", "12", "-u", "2", "-i", "0,", "-n", "3"},
+     2,
+     "",
+     "ledcalc-cli: --current \"0,\" boş sayılır. Lütfen gerekli Boşlukları Doldurunuz...\n" + kHelpHint},
+    {"bad number",
+     {"-s", "12V", "-u", "2", "-i", "20", "-n", "3"},
+     2,
+     "",
+     "ledcalc-cli: --supply \"12V\" geçerli bir sayı değil (rakamlar ve bir ondalık virgül ya da nokta). Lütfen "
+     "Geçerli Değerler Giriniz...\n" +
+         kHelpHint},
+    {"a count takes digits only",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "2,5"},
+     2,
+     "",
+     "ledcalc-cli: --count \"2,5\" geçerli bir sayı değil (yalnızca rakamlar). Lütfen Geçerli Değerler Giriniz...\n" +
+         kHelpHint},
+    {"a bad supply among several prints no table",
+     {"-s", "9", "-s", "1.2.3", "-u", "2", "-i", "20", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --supply \"1.2.3\" geçerli bir sayı değil (rakamlar ve bir ondalık virgül ya da nokta). Lütfen "
+     "Geçerli Değerler Giriniz...\n" +
+         kHelpHint},
+    {"unknown type",
+     {"-s", "12", "-t", "mor", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --type \"mor\" bilinen bir LED tipi değil; kısa adlar: kirmizi, amber, turuncu, sari, yesil, mavi, "
+     "beyaz, parlak-kirmizi (ya da listedeki adı, ör. \"Standart Mavi 5mm\")\n" +
+         kHelpHint},
+    {"the type's list text is compared exactly",
+     {"-s", "12", "-t", "standart mavi 5mm", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --type \"standart mavi 5mm\" bilinen bir LED tipi değil; kısa adlar: kirmizi, amber, turuncu, sari, "
+     "yesil, mavi, beyaz, parlak-kirmizi (ya da listedeki adı, ör. \"Standart Mavi 5mm\")\n" +
+         kHelpHint},
+    {"a type brings its own voltage",
+     {"-s", "12", "-t", "mavi", "-u", "2", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --type ile --led-voltage birlikte verilemez: tipin gerilimi ve akımı tabloda bellidir\n" +
+         kHelpHint},
+    {"unknown option and a stray argument",
+     {"-s", "12", "--colour", "red", "-u", "2", "-i", "20", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: bilinmeyen seçenek \"--colour\"\nledcalc-cli: fazladan argüman \"red\"\n" + kHelpHint},
+    {"an option without its value", {"-u", "2", "-s"}, 2, "", "ledcalc-cli: --supply bir değer bekliyor\n" + kHelpHint},
+    {"a single-valued option given twice",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "1", "-n", "2"},
+     2,
+     "",
+     "ledcalc-cli: --count yalnızca bir kez verilebilir\n" + kHelpHint},
+    {"a zero current the calculation cannot divide by",
+     {"-s", "12", "-u", "2", "-i", "00", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --supply \"12\", --led-voltage \"2\", --current \"00\", --count \"1\": bu değerlerle direnç "
+     "hesaplanamıyor. Lütfen Geçerli Değerler Giriniz...\n"},
+    {"a zero LED voltage the check cannot divide by",
+     {"-s", "12", "-u", "0,0", "-i", "20", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --supply \"12\", --led-voltage \"0,0\", --current \"20\", --count \"1\": bu değerlerle direnç "
+     "hesaplanamıyor. Lütfen Geçerli Değerler Giriniz...\n"},
+    {"the standard values below and above in a series",
+     {"-s", "9", "-u", "2", "-i", "20", "-n", "1", "--series", "E24"},
+     0,
+     "Uyarı :    Maksimum 4 Adet Led Seri Bağlanabilir..\n"
+     "GigaOhm :  0,00000035\n"
+     "MegaOhm :  0,00035\n"
+     "KiloOhm :  0,35\n"
+     "Ohm :      350\n"
+     "PikoOhm :  350000000000000\n"
+     "NanoOhm :  350000000000\n"
+     "MikroOhm : 350000000\n"
+     "MiliOhm :  350000\n"
+     "Tolerans ± J = ± % 5  Tolerans\n"
+     "E24 (±%5): 360 Ω → 19,4 mA, 0,14 W — ½ W direnç yeterli\n"
+     "E12 (±%10): 390 Ω → 17,9 mA, 0,13 W — ½ W direnç yeterli\n"
+     "Standart Direnç E24 (±%5): Girilen LED: 2 V, 20 mA; 1 LED seri, 9 V kaynak\n"
+     "Üstteki değer: 360 Ω (turuncu, mavi, kahverengi, altın) → 19,4 mA, 0,14 W — ½ W; LED'ler 0,039 W, kaynak "
+     "0,18 W, LED payı %22\n"
+     "Alttaki değer: 330 Ω (turuncu, turuncu, kahverengi, altın) → 21,2 mA, 0,15 W — ½ W; LED'ler 0,042 W, kaynak "
+     "0,19 W, LED payı %22\n"
+     "Alttaki değer istenenden (20 mA) fazla akım verir.\n",
+     ""},
+    {"unknown series",
+     {"-s", "9", "-u", "2", "-i", "20", "-n", "1", "-e", "E25"},
+     2,
+     "",
+     "ledcalc-cli: --series \"E25\" bilinen bir seri değil; seriler: E6, E12, E24, E48, E96, E192\n" + kHelpHint},
+    {"version", {"--version"}, 0, "ledcalc-cli " LEDCALC_VERSION "\n", ""},
+};
+
+TEST(CliCommandLines, ExactOutputAndStatus) {
+    for (const CommandLine& c : kCommandLines) {
+        SCOPED_TRACE(c.what);
+        const auto run = runCli(c.args);
+        EXPECT_EQ(run.status, c.status);
+        EXPECT_EQ(run.out, c.out);
+        EXPECT_EQ(run.err, c.err);
+    }
+}
+
+TEST(CliCommandLines, HelpNamesEveryOptionAndType) {
+    const auto run = runCli({"-h"});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err, "");
+    for (const char* text : {"Kullanım: ledcalc-cli", "--supply", "--led-voltage", "--current", "--count", "--type",
+                             "--json", "--version", "parlak-kirmizi  Parlak Kırmızı 5mm"})
+        EXPECT_NE(run.out.find(text), std::string::npos) << text;
+}
+
+// The window's ticks on the same inputs, as the window runs them.
+core::CalculatorFields windowAfterTicks(core::CalculatorFields f, bool& valid) {
+    valid = core::checkTick(f);
+    if (valid && f.Timer1Enabled) valid = core::calculationTick(f);
+    return f;
+}
+
+struct Result {
+    const char* name;
+    std::string core::CalculatorFields::*field;
+};
+constexpr std::array<Result, 9> kResults = {{{"OEdit", &core::CalculatorFields::OEdit},
+                                             {"KEdit", &core::CalculatorFields::KEdit},
+                                             {"MEdit", &core::CalculatorFields::MEdit},
+                                             {"GEdit", &core::CalculatorFields::GEdit},
+                                             {"MeEdit", &core::CalculatorFields::MeEdit},
+                                             {"MiEdit", &core::CalculatorFields::MiEdit},
+                                             {"Nedit", &core::CalculatorFields::Nedit},
+                                             {"PEdit", &core::CalculatorFields::PEdit},
+                                             {"ToEdit", &core::CalculatorFields::ToEdit}}};
+
+std::vector<std::string> adviceLines(const core::CalculatorFields& f) {
+    std::vector<std::string> lines;
+    const std::string& text = f.advice;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    return lines;
+}
+
+// The standard values of a row against the core's for the same fields.
+void expectSameStandardValues(const nlohmann::json& row, const core::CalculatorFields& window,
+                              const core::ResistorSeries& series) {
+    if (!window.Timer1Enabled) return;  // no resistor, no standard values
+    const core::StandardDetails d = core::standardDetails(window, series);
+    const auto& standard = row["standard"];
+    EXPECT_EQ(standard["inputs"], d.inputsText);
+    for (const auto& [key, value] : {std::pair{"above", &d.above}, std::pair{"below", &d.below}}) {
+        if (!*value) {
+            EXPECT_EQ(standard[key], nullptr);
+            continue;
+        }
+        EXPECT_EQ(standard[key]["ohms"]["text"], (*value)->ohmsText);
+        EXPECT_EQ(standard[key]["current"]["text"], (*value)->currentText);
+        EXPECT_EQ(standard[key]["rating"]["text"], (*value)->ratingText);
+        EXPECT_EQ(standard[key]["ledShare"]["text"], (*value)->shareText);
+    }
+    EXPECT_EQ(standard["currentNote"], d.currentNote);
+}
+
+// One row of --json against the window's fields after the ticks.
+void expectSameAsWindow(const nlohmann::json& row, const core::CalculatorFields& window) {
+    EXPECT_EQ(row["uyari"], window.uyari);
+    const bool knownValues = window.bsSkinCheckRadioBox1;
+    EXPECT_EQ(row["mode"], knownValues ? "known-values" : "led-type");
+    EXPECT_EQ(row["inputs"][knownValues ? "LEDs" : "Ledss"]["text"], knownValues ? window.LEDs : window.Ledss);
+    for (const Result& result : kResults) EXPECT_EQ(row["results"][result.name]["text"], window.*result.field);
+    EXPECT_EQ(row["advice"], adviceLines(window));
+    EXPECT_EQ(row["outcome"], window.Timer1Enabled ? "resistor" : "no-resistor");
+}
+
+TEST(CliJson, ReadsBackAsTheWindowsTextsAndNumbers) {
+    const auto run = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "10", "--json"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto row = nlohmann::json::parse(run.out);
+    core::CalculatorFields f;
+    f.bsSkinCheckRadioBox1 = true;
+    f.LEDI = "20", f.LEDU = "2", f.LEDs = "10", f.Gerilim = "12";
+    bool valid;
+    expectSameAsWindow(row, windowAfterTicks(f, valid));
+    EXPECT_EQ(row["countLowered"], true);
+    EXPECT_EQ(row["typedCount"]["text"], "10");
+    EXPECT_EQ(row["inputs"]["LEDs"]["value"], 6);
+
+    const auto typical = nlohmann::json::parse(runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-j"}).out);
+    const auto& results = typical["results"];
+    EXPECT_EQ(results["OEdit"]["value"], 300);
+    EXPECT_EQ(results["KEdit"]["value"], 0.3);
+    EXPECT_EQ(results["GEdit"]["value"], 3e-7);
+    EXPECT_EQ(results["PEdit"]["value"], 300000000000000);
+    EXPECT_EQ(results["ToEdit"]["label"], "Tolerans ±");
+    EXPECT_EQ(results["ToEdit"]["value"], nullptr);
+    EXPECT_EQ(typical["inputs"]["LEDI"]["value"], 20);
+    EXPECT_EQ(typical["countLowered"], false);
+}
+
+TEST(CliJson, StandardValuesWithBandsAndPlainNumbers) {
+    const auto run = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-e", "E96", "-j"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto standard = nlohmann::json::parse(run.out)["standard"];
+    EXPECT_EQ(standard["series"], "E96");
+    EXPECT_EQ(standard["tolerance"]["value"], 0.01);
+    EXPECT_EQ(standard["above"]["ohms"]["text"], "301 Ω");
+    EXPECT_EQ(standard["above"]["ohms"]["value"], 301);
+    EXPECT_EQ(standard["above"]["bands"],
+              nlohmann::json::array({"turuncu", "siyah", "kahverengi", "siyah", "kahverengi"}));
+    EXPECT_EQ(standard["below"]["ohms"]["value"], 294);
+    EXPECT_EQ(standard["below"]["aboveAskedCurrent"], true);
+    EXPECT_EQ(standard["above"]["rating"]["value"], 0.25);
+    EXPECT_EQ(standard["safetyNote"], "");
+}
+
+TEST(CliJson, SeveralSuppliesAreAnArrayInTheirOrder) {
+    const auto run = runCli({"-s", "3,3", "-s", "1", "-s", "24", "-t", "parlak-kirmizi", "-n", "1", "--json"});
+    EXPECT_EQ(run.status, 1);
+    const auto rows = nlohmann::json::parse(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["inputs"]["gerilim2"]["text"], "3,3");
+    EXPECT_EQ(rows[0]["inputs"]["gerilim2"]["value"], 3.3);
+    EXPECT_EQ(rows[0]["type"]["text"], "Parlak Kırmızı 5mm");
+    EXPECT_EQ(rows[0]["type"]["voltage"], 2.0);
+    EXPECT_EQ(rows[0]["type"]["current"], 0.03);
+    EXPECT_EQ(rows[1]["outcome"], "no-resistor");
+    EXPECT_EQ(rows[1]["results"]["OEdit"]["text"], "");
+    EXPECT_EQ(rows[1]["results"]["OEdit"]["value"], nullptr);
+    EXPECT_EQ(rows[2]["results"]["OEdit"]["text"], "734");
+}
+
+// Field texts as a user types them: digits with at most one comma, now and
+// then a leading zero or no integer digits.
+class Typist {
+public:
+    explicit Typist(std::uint32_t seed) : random_(seed) {}
+
+    std::string real(int largest) {
+        std::string text = pick(0, 9) == 0 ? "0" : "";
+        if (pick(0, 7) != 0) text += std::to_string(pick(0, largest));
+        if (pick(0, 2) == 0) {
+            text += ',';
+            for (int digits = pick(0, 3); digits > 0; --digits) text += static_cast<char>('0' + pick(0, 9));
+        }
+        return text.empty() ? "7" : text;
+    }
+    std::string count() { return (pick(0, 9) == 0 ? "0" : "") + std::to_string(pick(1, 15)); }
+    int pick(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random_); }
+
+private:
+    std::mt19937 random_;
+};
+
+TEST(CliDifferential, SameTextsAsTheWindowsTicksOnRandomInputs) {
+    const std::uint32_t seed = std::random_device{}();
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    Typist typist(seed);
+    int compared = 0;
+    for (int call = 0; call < 150; ++call) {
+        core::CalculatorFields typed;
+        std::vector<std::string> args;
+        if (typist.pick(0, 1) == 0) {
+            typed.bsSkinCheckRadioBox1 = true;
+            typed.LEDI = typist.real(1000);
+            typed.LEDU = typist.real(5);
+            typed.LEDs = typist.count();
+            args = {"-i", typed.LEDI, "-u", typed.LEDU, "-n", typed.LEDs};
+        } else {
+            typed.bsSkinCheckRadioBox2 = true;
+            typed.LEdtip = core::LedTypes[static_cast<std::size_t>(typist.pick(0, 7))].text;
+            typed.Ledss = typist.count();
+            args = {"-t", typed.LEdtip, "-n", typed.Ledss};
+        }
+        // The CLI refuses what the window counts as empty; the window's own
+        // answer to that is the request to fill in the fields.
+        if (typed.bsSkinCheckRadioBox1 && !(core::isFilled(typed.LEDI) && core::isFilled(typed.LEDU))) continue;
+        std::vector<core::CalculatorFields> windows;
+        bool allValid = true;
+        for (int supplies = typist.pick(1, 4); supplies > 0; --supplies) {
+            core::CalculatorFields f = typed;
+            (f.bsSkinCheckRadioBox1 ? f.Gerilim : f.gerilim2) = typist.real(40);
+            if (!core::isFilled(f.bsSkinCheckRadioBox1 ? f.Gerilim : f.gerilim2)) continue;
+            args.push_back("-s");
+            args.push_back(f.bsSkinCheckRadioBox1 ? f.Gerilim : f.gerilim2);
+            bool valid;
+            windows.push_back(windowAfterTicks(f, valid));
+            allValid = allValid && valid;
+        }
+        if (windows.empty()) continue;
+        const core::ResistorSeries& series = *core::AllResistorSeries[static_cast<std::size_t>(typist.pick(0, 5))];
+        args.insert(args.end(), {"--series", std::string(series.name), "--json"});
+        const auto run = runCli(args);
+        SCOPED_TRACE(testing::PrintToString(args));
+        if (!allValid) {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            continue;
+        }
+        ASSERT_NE(run.status, 2) << run.err;
+        auto json = nlohmann::json::parse(run.out);
+        if (windows.size() == 1) json = nlohmann::json::array({json});
+        ASSERT_EQ(json.size(), windows.size());
+        for (std::size_t i = 0; i < windows.size(); ++i) {
+            expectSameAsWindow(json[i], windows[i]);
+            expectSameStandardValues(json[i], windows[i], series);
+        }
+        compared += static_cast<int>(windows.size());
+    }
+    EXPECT_GT(compared, 100);
+}
+
+}  // namespace
