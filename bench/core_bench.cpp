@@ -8,8 +8,8 @@
 #include "core/calculator.h"
 #include "core/ledstrings.h"
 #include "core/numbertext.h"
-#include "core/tolerance.h"
 #include "core/standarddetails.h"
+#include "core/tolerance.h"
 
 #if LEDCALC_X87_EXTENDED
 #define MODE "x87/"

@@ -1,5 +1,7 @@
 #include "cli/calculation.h"
 
+#include "core/advice.h"
+
 namespace cli {
 
 namespace {
@@ -15,6 +17,14 @@ std::vector<std::string> lines(const std::string& text) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
+    return result;
+}
+
+// The advice as the window's tool tip has it, without its pointer to the
+// details window: a terminal has no F2.
+std::vector<std::string> adviceLines(const std::string& advice) {
+    std::vector<std::string> result = lines(advice);
+    if (!result.empty() && result.back() == core::kDetailsHint) result.pop_back();
     return result;
 }
 
@@ -49,7 +59,7 @@ Row calculate(const Request& request, const std::string& supply) {
         return row;
     }
     if (!core::calculationTick(row.fields) || row.fields.OEdit.empty()) return row;
-    row.advice = lines(row.fields.advice);
+    row.advice = adviceLines(row.fields.advice);
     if (request.series) row.standard = core::standardDetails(row.fields, *request.series);
     row.outcome = Outcome::Resistor;
     return row;

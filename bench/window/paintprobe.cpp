@@ -76,7 +76,10 @@ long long processCpuNanoseconds() {
     timespec used{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used);
     return static_cast<long long>(used.tv_sec) * 1000000000LL + used.tv_nsec;
+}
 
+// CPU time of the main thread alone, for the span from F2 to the details
+// window's first paint.
 long long threadCpuNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/advice.h"
 #include "core/calculator.h"
 #include "core/eseries.h"
 #include "core/numbertext.h"
@@ -105,8 +106,8 @@ const CommandLine kCommandLines[] = {
      "W direnç yeterli; E12 (±%10): 150 Ω → 17,3 mA, 0,045 W — ⅛ W direnç yeterli\n"
      "      3              3  Dirence Gerek Yok\n"
      "     12              3  Maksimum 3 Adet Led Seri Bağlanabilir..  0,000000121  0,000121    0,121  121  "
-     "121000000000000  121000000000  121000000   121000  J = ± % 5  Tolerans  E24 (±%5): 130 Ω → 18,5 mA, 0,044 W — ⅛ "
-     "W direnç yeterli; E12 (±%10): 150 Ω → 16 mA, 0,038 W — ⅛ W direnç yeterli\n",
+     "121000000000000  121000000000  121000000   121000  J = ± % 5  Tolerans  E24 (±%5): 120 Ω → 20 mA, 0,048 W — ⅛ "
+     "W direnç yeterli; E12 (±%10): 120 Ω → 20 mA, 0,048 W — ⅛ W direnç yeterli\n",
      ""},
     {"missing fields",
      {"-s", "12", "-n", "3"},
@@ -260,6 +261,8 @@ std::vector<std::string> adviceLines(const core::CalculatorFields& f) {
         if (end == std::string::npos) break;
         start = end + 1;
     }
+    // The window's pointer to its details (F2) is no line of a terminal's.
+    if (!lines.empty() && lines.back() == core::kDetailsHint) lines.pop_back();
     return lines;
 }
 

@@ -239,7 +239,9 @@ void DetailsWindowTest::skinAndLayout() {
     retype(window->Gerilim, QStringLiteral("230"));
     QTRY_VERIFY_WITH_TIMEOUT(!find<QLabel>(QStringLiteral("safetyNote"))->text().isEmpty(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(text("aboveBands").count(u',') == 4, 1000);
+    // The tab on show: a hidden tab is laid out only when it is first shown.
     for (QLabel* label : d->findChildren<QLabel*>()) {
+        if (!label->isVisible()) continue;
         const QFontMetrics metrics(label->font());
         const QRect needed =
             metrics.boundingRect(label->rect(), int(label->alignment()) | Qt::TextWordWrap, label->text().remove(u'&'));
