@@ -18,6 +18,8 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/details/detailstab.h
   ${LEDCALC_ROOT}/details/detailswindow.h
   ${LEDCALC_ROOT}/details/detailswindow.cpp
+  ${LEDCALC_ROOT}/details/notelabel.h
+  ${LEDCALC_ROOT}/details/notelabel.cpp
   ${LEDCALC_ROOT}/details/resistorpicture.h
   ${LEDCALC_ROOT}/details/resistorpicture.cpp
   ${LEDCALC_ROOT}/details/standardtab.h

@@ -1,5 +1,6 @@
 #include "details/standardtab.h"
 
+#include "details/notelabel.h"
 #include "details/resistorpicture.h"
 #include "ui/editfield.h"
 #include "ui/fonts.h"
@@ -18,9 +19,6 @@ QString fromCore(std::string_view text) { return QString::fromUtf8(text.data(), 
 // What a field shows where the main window has no result.
 const QString kNone = QStringLiteral("—");
 
-// The notes' colour: the red of the main window's result labels.
-const QColor kNoteRed(255, 0, 0);
-
 // Places in a value's group box: the picture at the left, two columns of
 // figures beside it, the bands' names along the bottom.
 constexpr int kPictureLeft = 10, kRowTop = 28, kRowStep = 19, kFieldHeight = 18;
@@ -28,19 +26,6 @@ constexpr int kLabel1 = 170, kField1 = 262, kFieldWidth1 = 84;
 constexpr int kLabel2 = 354, kField2 = 440, kFieldWidth2 = 80;
 constexpr int kBandsLabel = 10, kBandsField = 80, kBandsWidth = 440;
 constexpr int kGroupLeft = 8, kGroupWidth = 528, kGroupHeight = 130;
-
-QLabel* noteLabel(const QString& name, QWidget* parent, const QRect& box) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFont(ui::labelFont());
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(box);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kNoteRed);
-    label->setPalette(p);
-    return label;
-}
 
 void setFieldText(ui::EditField* field, const QString& text) { field->setTextIfChanged(text); }
 

@@ -1,6 +1,7 @@
 #include "details/tolerancetab.h"
 
 #include "core/figuretext.h"
+#include "details/notelabel.h"
 #include "ui/editfield.h"
 #include "ui/fonts.h"
 #include "ui/numberrule.h"
@@ -15,9 +16,6 @@ namespace {
 
 QString fromCore(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
-// The notes' colour: the red of the main window's result labels.
-const QColor kNoteRed(255, 0, 0);
-
 // Places on the page (544 x 376): two group boxes of figures, each with a
 // left and a right column of label and field, then the warning line.
 constexpr int kGroupLeft = 8, kGroupWidth = 528, kRowTop = 30, kRowStep = 20, kFieldHeight = 18;
@@ -31,19 +29,6 @@ constexpr int kFiguresTop = kInputsTop + kInputsHeight + 8, kFiguresHeight = 94;
 QString nameOf(QString label) {
     label.remove(u'&');
     while (label.endsWith(u' ') || label.endsWith(u':')) label.chop(1);
-    return label;
-}
-
-QLabel* noteLabel(const QString& name, QWidget* parent, const QRect& box) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFont(ui::labelFont());
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    label->setGeometry(box);
-    QPalette p = label->palette();
-    p.setColor(QPalette::WindowText, kNoteRed);
-    label->setPalette(p);
     return label;
 }
 
