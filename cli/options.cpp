@@ -77,9 +77,9 @@ void defineOptions(CLI::App& app, Given& given) {
     value("-e,--series", given.series, "AD",
           "Standart seri (E6, E12, E24, E48, E96, E192): sonucun altındaki ve üstündeki değer, renk bantları ve "
           "gücün nereye gittiği");
-    value("--supply-tolerance", given.supplyTolerance, "YÜZDE",
+    value("--supply-tolerance", given.supplyTolerance, "%",
           "Beslemenin toleransı, ± yüzde (0 ile 50 arası, varsayılan 5); --series ile gelir");
-    value("--led-tolerance", given.ledTolerance, "YÜZDE",
+    value("--led-tolerance", given.ledTolerance, "%",
           "LED gerilimi sapması, ± yüzde (0 ile 50 arası, varsayılan 10); --series ile gelir");
     value("--total", given.total, "SAYI",
           "Toplam LED: bu kadar LED için paralel dizi planı, her diziye kendi direnci (--series ya da E24)");
