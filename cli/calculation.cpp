@@ -2,11 +2,23 @@
 
 #include "core/advice.h"
 
+#include <variant>
+
 namespace cli {
 
 namespace {
 
 std::string& countField(core::CalculatorFields& f) { return f.bsSkinCheckRadioBox1 ? f.LEDs : f.Ledss; }
+
+// The advice as the window's tool tip has it, without its pointer to the
+// details window: a terminal has no F2.
+std::vector<std::string> adviceLines(const std::string& advice) {
+    std::vector<std::string> result = lines(advice);
+    if (!result.empty() && result.back() == core::kDetailsHint) result.pop_back();
+    return result;
+}
+
+}  // namespace
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;
@@ -20,15 +32,9 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-// The advice as the window's tool tip has it, without its pointer to the
-// details window: a terminal has no F2.
-std::vector<std::string> adviceLines(const std::string& advice) {
-    std::vector<std::string> result = lines(advice);
-    if (!result.empty() && result.back() == core::kDetailsHint) result.pop_back();
-    return result;
+const core::ResistorSeries& planSeries(const Request& request) {
+    return request.series ? *request.series : *core::findResistorSeries("E24");
 }
-
-}  // namespace
 
 core::CalculatorFields typedFields(const Request& request, const std::string& supply) {
     core::CalculatorFields f;
@@ -60,8 +66,23 @@ Row calculate(const Request& request, const std::string& supply) {
     }
     if (!core::calculationTick(row.fields) || row.fields.OEdit.empty()) return row;
     row.advice = adviceLines(row.fields.advice);
-    if (request.series) row.standard = core::standardDetails(row.fields, *request.series);
     row.outcome = Outcome::Resistor;
+    if (request.series) {
+        row.standard = core::standardDetails(row.fields, *request.series);
+        row.tolerances = request.tolerances;
+        row.worst = core::worstCase(row.fields, *request.series, request.tolerances);
+        row.toleranceTexts = core::toleranceTexts(row.fields, *request.series, request.tolerances);
+    }
+    if (request.strings) {
+        row.plan = core::planStrings(row.fields, *request.strings, planSeries(request));
+        row.planText = core::planText(*row.plan);
+        const auto* none = std::get_if<core::NoPlan>(&*row.plan);
+        // A count per string the user chose and the supply cannot take is
+        // a wrong input; any other missing plan is the plan's answer.
+        if (none &&
+            (none->reason == core::NoPlanReason::EmptyString || none->reason == core::NoPlanReason::StringTooLong))
+            row.outcome = Outcome::Refused;
+    }
     return row;
 }
 

@@ -9,7 +9,9 @@
 
 #include "cli/options.h"
 #include "core/calculator.h"
+#include "core/ledstrings.h"
 #include "core/standarddetails.h"
+#include "core/tolerance.h"
 
 #include <optional>
 
@@ -19,6 +21,7 @@ enum class Outcome {
     Resistor,    // the nine results are written
     NoResistor,  // "Dirence Gerek Yok": the supply drives no LED
     Invalid,     // the ticks cannot work with these inputs
+    Refused,     // the LEDs per string asked for do not fit this supply
 };
 
 struct Row {
@@ -28,8 +31,21 @@ struct Row {
     std::vector<std::string> advice;                       // the ohm field's advice, one line a series
     const core::ResistorSeries* standardSeries = nullptr;  // the series asked for, if any
     std::optional<core::StandardDetails> standard;         // in that series, with a resistor only
+    // With the standard values: the current within the tolerances.
+    core::Tolerances tolerances;
+    std::optional<core::WorstCase> worst;
+    std::optional<core::ToleranceTexts> toleranceTexts;
+    // The plan for the total asked for, with its text, when asked for.
+    std::optional<core::StringPlanOutcome> plan;
+    std::string planText;
     Outcome outcome = Outcome::Invalid;
 };
+
+// A text of several lines as its lines, without their line ends.
+std::vector<std::string> lines(const std::string& text);
+
+// The series of a request's string plan: the one asked for, else E24.
+const core::ResistorSeries& planSeries(const Request& request);
 
 // The fields as the window holds them with the request's inputs typed in
 // for one supply, before any tick.

@@ -38,6 +38,9 @@ int run(const cli::Request& request) {
         if (rows.back().outcome == cli::Outcome::Invalid)
             errors += "ledcalc-cli: " + invalidInputs(request, supply) + ": bu değerlerle direnç hesaplanamıyor. " +
                       cli::invalidValuesText() + "\n";
+        if (rows.back().outcome == cli::Outcome::Refused)
+            errors += "ledcalc-cli: --supply " + inQuotes(supply) + ", --per-string " + inQuotes(request.perString) +
+                      ": " + rows.back().planText + "\n";
         noResistor = noResistor || rows.back().outcome == cli::Outcome::NoResistor;
     }
     if (!errors.empty()) {

@@ -2,8 +2,10 @@
 
 #include <CLI/CLI.hpp>
 
+#include <limits>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 #include "cli/ledtypenames.h"
 #include "cli/windowtexts.h"
@@ -22,6 +24,7 @@ constexpr std::string_view kProgram = "ledcalc-cli";
 struct Given {
     std::vector<std::string> supply;
     std::optional<std::string> ledVoltage, current, count, type, series;
+    std::optional<std::string> supplyTolerance, ledTolerance, total, perString, battery;
     std::vector<std::string> givenTwice;  // options of a single value given more than once
     bool json = false;
 };
@@ -74,14 +77,27 @@ void defineOptions(CLI::App& app, Given& given) {
     value("-e,--series", given.series, "AD",
           "Standart seri (E6, E12, E24, E48, E96, E192): sonucun altındaki ve üstündeki değer, renk bantları ve "
           "gücün nereye gittiği");
+    value("--supply-tolerance", given.supplyTolerance, "%",
+          "Beslemenin toleransı, ± yüzde (0 ile 50 arası, varsayılan 5); --series ile gelir");
+    value("--led-tolerance", given.ledTolerance, "%",
+          "LED gerilimi sapması, ± yüzde (0 ile 50 arası, varsayılan 10); --series ile gelir");
+    value("--total", given.total, "SAYI",
+          "Toplam LED: bu kadar LED için paralel dizi planı, her diziye kendi direnci (--series ya da E24)");
+    value("--per-string", given.perString, "SAYI", "Dizi başına LED (--total ile); verilmezse en az dizili plan");
+    value("--battery", given.battery, "mAh", "Pil kapasitesi (--total ile): pilin kaç saat yettiği");
     app.add_flag("-j,--json", given.json, "Sonuçları JSON olarak yazar");
     app.allow_extras();
     app.footer("LED tipleri:\n" + typeListText() +
+               "\n--series verilince (ya da yalnız bir tolerans verilince, E24 ile) standart değerlerin ardından "
+               "en kötü durum akımları yazılır: besleme ve LED gerilimi toleransları ile direncin serisindeki "
+               "toleransı. Birden çok beslemede tolerans ve dizi planı yalnızca JSON'da yer alır.\n"
                "\nSayılar ondalık virgül ya da nokta alır: 13,8 ve 13.8 aynıdır.\n"
                "Çıkış durumu: 0 direnç hesaplandı, 1 Dirence Gerek Yok, 2 hatalı girdi.\n\n"
                "Örnekler:\n"
                "  ledcalc-cli --supply 12 --led-voltage 2 --current 20 --count 3\n"
                "  ledcalc-cli --supply 5 --type mavi --count 1 --series E96\n"
+               "  ledcalc-cli -s 12 -u 2 -i 20 -n 3 --supply-tolerance 10 --led-tolerance 7,5\n"
+               "  ledcalc-cli -s 12 -u 2 -i 20 -n 3 --total 11 --battery 2000\n"
                "  ledcalc-cli -s 3,3 -s 5 -s 12 -s 24 -u 2 -i 20 -n 1 --json");
 
     auto formatter = app.get_formatter();
@@ -120,6 +136,27 @@ public:
             if (!request.series)
                 errors_.push_back("--series " + inQuotes(*given_.series) +
                                   " bilinen bir seri değil; seriler: " + seriesNamesText());
+        }
+        if (given_.supplyTolerance || given_.ledTolerance) {
+            if (!request.series) request.series = core::findResistorSeries("E24");
+            tolerance("--supply-tolerance", core::ToleranceInput::Supply, given_.supplyTolerance,
+                      request.tolerances.supplyPercent);
+            tolerance("--led-tolerance", core::ToleranceInput::LedVoltage, given_.ledTolerance,
+                      request.tolerances.ledVoltagePercent);
+        }
+        if (given_.total) {
+            core::StringRequest strings;
+            strings.totalLeds = count("--total", *given_.total).value_or(0);
+            if (given_.perString) {
+                strings.ledsPerString = count("--per-string", *given_.perString);
+                request.perString = *given_.perString;
+            }
+            if (given_.battery) strings.batteryMilliampereHours = count("--battery", *given_.battery);
+            request.strings = strings;
+        } else {
+            for (const auto& [option, value] :
+                 {std::pair{"--per-string", &given_.perString}, std::pair{"--battery", &given_.battery}})
+                if (*value) errors_.push_back(std::string(option) + " yalnızca --total ile verilebilir");
         }
         if (given_.supply.empty()) missing_.push_back("--supply");
         for (const std::string& supply : given_.supply) request.supplies.push_back(fieldText("--supply", supply, true));
@@ -161,6 +198,32 @@ private:
         return *accepted;
     }
 
+    // A tolerance as the details window reads its field; the core's
+    // message when it refuses the value, which is never clamped.
+    void tolerance(const char* option, core::ToleranceInput input, const std::optional<std::string>& given,
+                   double& percent) {
+        if (!given) return;
+        const auto accepted = core::acceptedFieldText(*given, true);
+        const core::ToleranceReading reading = core::readTolerance(input, accepted ? *accepted : *given);
+        if (reading.percent)
+            percent = *reading.percent;
+        else
+            errors_.push_back(std::string(option) + " " + inQuotes(*given) + ": " + reading.refusal);
+    }
+
+    // A count of LEDs or milliampere-hours, digits only as the window's
+    // fields of the strings tab; one too large for 32 bits is as many as
+    // fit, which the plan refuses or caps as the window's does.
+    std::optional<std::int32_t> count(const char* option, const std::string& given) {
+        const auto accepted = core::acceptedFieldText(given, false);
+        if (!accepted || accepted->empty()) {
+            errors_.push_back(std::string(option) + " " + inQuotes(given) +
+                              " geçerli bir sayı değil (yalnızca rakamlar). " + invalidValuesText());
+            return std::nullopt;
+        }
+        return core::parseInteger(*accepted).value_or(std::numeric_limits<std::int32_t>::max());
+    }
+
     std::string field(const char* option, const std::optional<std::string>& value, bool realField) {
         if (!value) {
             missing_.push_back(option);
@@ -194,7 +257,8 @@ std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv)
     } catch (const CLI::ParseError& e) {
         return Reader::failure({std::string("komut satırı okunamadı: ") + e.what()});
     }
-    for (const char* name : {"--led-voltage", "--current", "--count", "--type", "--series"})
+    for (const char* name : {"--led-voltage", "--current", "--count", "--type", "--series", "--supply-tolerance",
+                             "--led-tolerance", "--total", "--per-string", "--battery"})
         if (app.get_option(name)->count() > 1) given.givenTwice.push_back(name);
     std::vector<std::string> extras;
     for (const std::string& arg : app.remaining()) {

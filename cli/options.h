@@ -8,7 +8,11 @@
 
 #include "core/calculator.h"
 #include "core/eseries.h"
+#include "core/ledstrings.h"
 #include "core/mode.h"
+#include "core/tolerance.h"
+
+#include <optional>
 
 namespace cli {
 
@@ -20,9 +24,14 @@ struct Request {
     std::string current;                // known values only (milliamperes)
     std::string count;
     const core::LedType* type = nullptr;  // LED type only
-    // The standard values below and above the result in this series, when
-    // asked for.
+    // The standard values below and above the result in this series and
+    // the current within the tolerances, when asked for (a tolerance given
+    // alone asks for them in E24, as the window opens its details).
     const core::ResistorSeries* series = nullptr;
+    core::Tolerances tolerances;
+    // Parallel strings for this many LEDs, when asked for.
+    std::optional<core::StringRequest> strings;
+    std::string perString;  // the LEDs per string as given, for a message
     bool json = false;
 };
 

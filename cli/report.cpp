@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <string_view>
+#include <variant>
 
 #include "core/colourcode.h"
+#include "core/figuretext.h"
 #include "core/plainnumber.h"
 
 namespace cli {
@@ -145,6 +147,86 @@ nlohmann::ordered_json standardJson(const Row& row) {
             {"safetyNote", d.safetyNote}};
 }
 
+std::string plusMinusPercent(double percent) { return "±" + core::percentText(percent); }
+
+// The tolerance tab's figures, three lines and its warning.
+void appendTolerances(std::string& out, const Row& row) {
+    const core::ToleranceTexts& t = *row.toleranceTexts;
+    out.append("Toleranslar: besleme ")
+        .append(plusMinusPercent(row.tolerances.supplyPercent))
+        .append(", LED gerilimi ")
+        .append(plusMinusPercent(row.tolerances.ledVoltagePercent))
+        .append("; direnç ")
+        .append(t.resistor)
+        .append(", ")
+        .append(t.resistorTolerance) += '\n';
+    out.append("En kötü durum: en düşük akım ")
+        .append(t.least)
+        .append(", nominal akım ")
+        .append(t.nominal)
+        .append(", en yüksek akım ")
+        .append(t.greatest) += '\n';
+    out.append("Dirençte en yüksek güç: ").append(t.greatestPower).append(", anma gücü ").append(t.rating) += '\n';
+    if (!t.warning.empty()) out.append(t.warning) += '\n';
+}
+
+nlohmann::ordered_json optionalJson(const std::optional<double>& value) {
+    return value ? nlohmann::ordered_json(*value) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json tolerancesJson(const Row& row) {
+    const core::ToleranceTexts& t = *row.toleranceTexts;
+    const auto& w = row.worst;
+    const auto figure = [](const std::string& text, std::optional<double> plain) {
+        return nlohmann::ordered_json{{"text", text}, {"value", optionalJson(plain)}};
+    };
+    const auto of = [&w](double core::WorstCase::*member) {
+        return w ? std::optional<double>((*w).*member) : std::nullopt;
+    };
+    return {
+        {"supply", figure(plusMinusPercent(row.tolerances.supplyPercent), row.tolerances.supplyPercent)},
+        {"ledVoltage", figure(plusMinusPercent(row.tolerances.ledVoltagePercent), row.tolerances.ledVoltagePercent)},
+        {"resistor", figure(t.resistor, of(&core::WorstCase::ohms))},
+        {"resistorTolerance", figure(t.resistorTolerance, of(&core::WorstCase::resistorTolerance))},
+        {"least", figure(t.least, of(&core::WorstCase::least))},
+        {"nominal", figure(t.nominal, of(&core::WorstCase::nominal))},
+        {"greatest", figure(t.greatest, of(&core::WorstCase::greatest))},
+        {"greatestPower", figure(t.greatestPower, of(&core::WorstCase::greatestPower))},
+        {"rating", figure(t.rating, w ? w->rating : std::nullopt)},
+        {"mayStayDark", w ? nlohmann::ordered_json(w->mayStayDark) : nullptr},
+        {"warning", t.warning}};
+}
+
+nlohmann::ordered_json stringsJson(const Row& row) {
+    nlohmann::ordered_json json;
+    json["text"] = lines(row.planText);
+    const auto* plan = std::get_if<core::StringPlan>(&*row.plan);
+    if (!plan) {
+        json["plan"] = nullptr;
+        return json;
+    }
+    nlohmann::ordered_json groups = nlohmann::ordered_json::array();
+    for (const core::StringGroup& g : plan->groups)
+        groups.push_back({{"strings", g.strings},
+                          {"ledsPerString", g.ledsPerString},
+                          {"wholeOhms", g.wholeOhms},
+                          {"ohms", g.ohms},
+                          {"current", g.point.current},
+                          {"power", g.point.power},
+                          {"rating", optionalJson(g.point.rating)}});
+    json["plan"] = {{"series", std::string(plan->series->name)},
+                    {"totalLeds", plan->request.totalLeds},
+                    {"strings", plan->stringCount()},
+                    {"longestString", plan->longestString},
+                    {"groups", groups},
+                    {"supplyCurrent", plan->supplyCurrent},
+                    {"supplyPower", plan->supplyPower},
+                    {"ledPower", plan->ledPower},
+                    {"ledShare", plan->ledShare},
+                    {"batteryHours", optionalJson(plan->batteryHours)}};
+    return json;
+}
+
 nlohmann::ordered_json rowJson(const Row& row) {
     const Fields& f = row.fields;
     nlohmann::ordered_json json;
@@ -177,6 +259,8 @@ nlohmann::ordered_json rowJson(const Row& row) {
     json["results"] = results;
     json["advice"] = row.advice;
     if (row.standard) json["standard"] = standardJson(row);
+    if (row.toleranceTexts) json["tolerances"] = tolerancesJson(row);
+    if (row.plan) json["strings"] = stringsJson(row);
     return json;
 }
 
@@ -202,6 +286,11 @@ std::string reportText(const Row& row) {
         out.append("Alttaki değer: ").append(standardValueText(d.below)) += '\n';
         for (const std::string& note : {d.currentNote, d.safetyNote})
             if (!note.empty()) out.append(note) += '\n';
+    }
+    if (row.toleranceTexts) appendTolerances(out, row);
+    if (row.plan) {
+        out.append("Dizi planı:\n").append(row.planText);
+        if (!row.planText.empty() && row.planText.back() != '\n') out += '\n';
     }
     return out;
 }

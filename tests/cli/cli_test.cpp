@@ -22,6 +22,21 @@ using clitest::runCli;
 
 const std::string kHelpHint = "Yardım için: ledcalc-cli --help\n";
 
+// The typical call's results and advice, before any details.
+const std::string kTypical =
+    "Uyarı :    Maksimum 6 Adet Led Seri Bağlanabilir..\n"
+    "GigaOhm :  0,0000003\n"
+    "MegaOhm :  0,0003\n"
+    "KiloOhm :  0,3\n"
+    "Ohm :      300\n"
+    "PikoOhm :  300000000000000\n"
+    "NanoOhm :  300000000000\n"
+    "MikroOhm : 300000000\n"
+    "MiliOhm :  300000\n"
+    "Tolerans ± J = ± % 5  Tolerans\n"
+    "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
+    "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli\n";
+
 struct CommandLine {
     const char* what;
     std::vector<std::string> args;
@@ -202,8 +217,62 @@ const CommandLine kCommandLines[] = {
      "0,18 W, LED payı %22\n"
      "Alttaki değer: 330 Ω (turuncu, turuncu, kahverengi, altın) → 21,2 mA, 0,15 W — ½ W; LED'ler 0,042 W, kaynak "
      "0,19 W, LED payı %22\n"
-     "Alttaki değer istenenden (20 mA) fazla akım verir.\n",
+     "Alttaki değer istenenden (20 mA) fazla akım verir.\n"
+     "Toleranslar: besleme ±%5, LED gerilimi ±%10; direnç 360 Ω, E24 (±%5)\n"
+     "En kötü durum: en düşük akım 16,8 mA, nominal akım 19,4 mA, en yüksek akım 22,4 mA\n"
+     "Dirençte en yüksek güç: 0,17 W, anma gücü ½ W\n"
+     "En yüksek akım, istenen akımın %12 üzerinde.\n",
      ""},
+    {"a tolerance alone brings the standard values of E24 and the other tolerance's default",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--led-tolerance", "10"},
+     0,
+     kTypical +
+         "Standart Direnç E24 (±%5): Girilen LED: 2 V, 20 mA; 3 LED seri, 12 V kaynak\n"
+         "Üstteki değer: 300 Ω (turuncu, siyah, kahverengi, altın) → 20 mA, 0,12 W — ¼ W; LED'ler 0,12 W, kaynak "
+         "0,24 W, LED payı %50\n"
+         "Alttaki değer: 270 Ω (kırmızı, mor, kahverengi, altın) → 22,2 mA, 0,13 W — ½ W; LED'ler 0,13 W, kaynak "
+         "0,27 W, LED payı %50\n"
+         "Alttaki değer istenenden (20 mA) fazla akım verir.\n"
+         "Toleranslar: besleme ±%5, LED gerilimi ±%10; direnç 300 Ω, E24 (±%5)\n"
+         "En kötü durum: en düşük akım 15,2 mA, nominal akım 20,0 mA, en yüksek akım 25,3 mA\n"
+         "Dirençte en yüksek güç: 0,18 W, anma gücü ½ W\n"
+         "En yüksek akım, istenen akımın %26 üzerinde.\n",
+     ""},
+    {"a tolerance beyond 50 % is refused, not clamped",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--supply-tolerance", "60"},
+     2,
+     "",
+     "ledcalc-cli: --supply-tolerance \"60\": Besleme toleransı %60 olamaz: %0 ile %50 arasında bir değer "
+     "giriniz.\n" +
+         kHelpHint},
+    {"a tolerance that is no number",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--led-tolerance", "5%"},
+     2,
+     "",
+     "ledcalc-cli: --led-tolerance \"5%\": LED gerilimi sapması bir sayı değil: %0 ile %50 arasında bir değer "
+     "giriniz.\n" +
+         kHelpHint},
+    {"the string plan for more LEDs than one string takes, with the battery's hours",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--total", "11", "--battery", "2000"},
+     0,
+     kTypical + "Dizi planı:\n"
+                "11 LED: 3 paralel dizi (bir dizide en çok 5 LED)\n"
+                "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA, 0,08 W — ¼ W direnç yeterli\n"
+                "1 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
+                "Beslemeden 60 mA, 0,72 W; LED'lere 0,44 W (%61)\n"
+                "2.000 mAh pil: 33,3 saat\n",
+     ""},
+    {"a string longer than the supply takes is refused",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--total", "11", "--per-string", "6"},
+     2,
+     "",
+     "ledcalc-cli: --supply \"12\", --per-string \"6\": 6 LED'lik dizi dirence gerilim bırakmıyor (6 × 2 V ≥ 12 V): "
+     "bir dizide en çok 5 LED olabilir.\n"},
+    {"LEDs per string only with a total",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--per-string", "2"},
+     2,
+     "",
+     "ledcalc-cli: --per-string yalnızca --total ile verilebilir\n" + kHelpHint},
     {"unknown series",
      {"-s", "9", "-u", "2", "-i", "20", "-n", "1", "-e", "E25"},
      2,
@@ -227,7 +296,8 @@ TEST(CliCommandLines, HelpNamesEveryOptionAndType) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     for (const char* text : {"Kullanım: ledcalc-cli", "--supply", "--led-voltage", "--current", "--count", "--type",
-                             "--json", "--version", "parlak-kirmizi  Parlak Kırmızı 5mm"})
+                             "--supply-tolerance", "--led-tolerance", "--total", "--per-string", "--battery", "--json",
+                             "--version", "parlak-kirmizi  Parlak Kırmızı 5mm"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
@@ -336,6 +406,41 @@ TEST(CliJson, StandardValuesWithBandsAndPlainNumbers) {
     EXPECT_EQ(standard["below"]["aboveAskedCurrent"], true);
     EXPECT_EQ(standard["above"]["rating"]["value"], 0.25);
     EXPECT_EQ(standard["safetyNote"], "");
+}
+
+TEST(CliJson, TolerancesAndStringPlanAsTextsAndPlainNumbers) {
+    const auto run = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--supply-tolerance", "5.5", "--total", "11",
+                             "--per-string", "4", "--battery", "2000", "-j"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto row = nlohmann::json::parse(run.out);
+    const auto& tolerances = row["tolerances"];
+    EXPECT_EQ(tolerances["supply"]["text"], "±%5,5");
+    EXPECT_EQ(tolerances["supply"]["value"], 5.5);
+    EXPECT_EQ(tolerances["ledVoltage"]["value"], 10);
+    EXPECT_EQ(tolerances["resistor"]["value"], 300);
+    EXPECT_EQ(tolerances["resistorTolerance"]["text"], "E24 (±%5)");
+    EXPECT_EQ(tolerances["nominal"]["text"], "20,0 mA");
+    EXPECT_DOUBLE_EQ(tolerances["nominal"]["value"].get<double>(), 0.02);
+    EXPECT_EQ(tolerances["mayStayDark"], false);
+    EXPECT_EQ(row["standard"]["series"], "E24");
+
+    const auto& strings = row["strings"];
+    EXPECT_EQ(strings["text"][1], "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA, 0,08 W — ¼ W direnç yeterli");
+    EXPECT_EQ(strings["text"].back(), "2.000 mAh pil: 33,3 saat");
+    const auto& plan = strings["plan"];
+    EXPECT_EQ(plan["strings"], 3);
+    EXPECT_EQ(plan["groups"][1]["ledsPerString"], 3);
+    EXPECT_EQ(plan["groups"][1]["ohms"], 300);
+    EXPECT_DOUBLE_EQ(plan["supplyCurrent"].get<double>(), 0.06);
+    EXPECT_DOUBLE_EQ(plan["batteryHours"].get<double>(), 2000.0 / 60);
+
+    // A total beyond what a plan takes has no plan; its reason is the text.
+    const auto none = nlohmann::json::parse(
+        runCli({"-s", "3", "-s", "12", "-u", "2,5", "-i", "20", "-n", "1", "--total", "2000", "-j"}).out);
+    ASSERT_EQ(none.size(), 2u);
+    EXPECT_EQ(none[0]["strings"]["plan"], nullptr);
+    EXPECT_EQ(none[0]["strings"]["text"].size(), 1u);
+    EXPECT_FALSE(none[1].contains("tolerances"));
 }
 
 TEST(CliJson, SeveralSuppliesAreAnArrayInTheirOrder) {
