@@ -54,18 +54,28 @@ int pixelSizeForCellHeight(int cellHeight, bool bold) {
     return 1;
 }
 
+// What pixelSizeForCellHeight gives for the embedded faces, at scales 1 to
+// 2 and with any font setup: worked out once and kept, since every size it
+// tries loads the face at that size, which made four loads in vain at each
+// start. The layout test checks that each is still the largest size that
+// fits.
+constexpr int kEmbeddedTextPixelSize = 12;     // cell height 14, regular
+constexpr int kEmbeddedCaptionPixelSize = 14;  // cell height 16, bold
+
 }  // namespace
 
-// The sizes are worked out once: the same for every field and skinned control.
+// The sizes are worked out once: the same for every field and skinned
+// control. Only a machine's own font, where the embedded faces could not be
+// registered, needs the search.
 QFont labelFont() { return sansFont(11, true); }
 
 QFont textFont() {
-    static const int size = pixelSizeForCellHeight(14, false);
+    static const int size = registerFonts() ? kEmbeddedTextPixelSize : pixelSizeForCellHeight(14, false);
     return sansFont(size, false);
 }
 
 QFont captionFont() {
-    static const int size = pixelSizeForCellHeight(16, true);
+    static const int size = registerFonts() ? kEmbeddedCaptionPixelSize : pixelSizeForCellHeight(16, true);
     return sansFont(size, true);
 }
 

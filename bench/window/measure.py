@@ -156,6 +156,9 @@ def xdotool(*args):
     subprocess.check_call(["xdotool", *args])
 
 
+# The bottom right corner of run.sh's 1024 x 768 screen.
+POINTER_AWAY = ("1023", "767")
+
 PHASES = ["qt-init", "fonts", "window", "components", "icon", "title", "show", "paint"]
 
 
@@ -194,6 +197,12 @@ def startup_pairs(first, second, count):
     """Alternating pairs of start-ups; returns the pairs of each figure and
     the phase stamps of both programs."""
     starts, rss, cpus, phases, widgets = [], [], [], ([], []), {}
+    # The pointer outside every window, as both programs must meet the same
+    # conditions: where Xvfb leaves it, at the screen's centre, it lies over
+    # a field of the centred calculator, which then loads the text cursor's
+    # theme at each start, and over nothing of the bare window at the corner.
+    xdotool("mousemove", *POINTER_AWAY)
+    time.sleep(0.5)
     for n in range(count):
         order = [(0, first), (1, second)] if n % 2 == 0 else [(1, second), (0, first)]
         result = [None, None]

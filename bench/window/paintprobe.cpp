@@ -12,6 +12,8 @@
 //   probe warning-ns <ns> <text>       the label "uyari" (the calculator's
 //                                      warning line) was painted with a text
 //                                      other than the one painted before
+// With LEDCALC_PROBE_QUIT set as well, the program quits right after that
+// first report (for profiling the start-up alone).
 // With LEDCALC_PROBE_DETAILS set as well, for the details window (F2):
 //   probe f2-ns <ns> rss-kb <kB> cpu-ns <ns>
 //                                      F2 from the display server reached the
@@ -232,6 +234,7 @@ public:
                 for (QWidget* top : QApplication::topLevelWidgets()) top->installEventFilter(watch);
                 if (qEnvironmentVariableIsSet("LEDCALC_PROBE_DETAILS"))
                     qApp->installEventFilter(new DetailsWatch(qApp));
+                if (qEnvironmentVariableIsSet("LEDCALC_PROBE_QUIT")) QCoreApplication::quit();
             });
             deleteLater();
         }

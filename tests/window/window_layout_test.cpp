@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <utility>
+
 using namespace windowtest;
 
 namespace {
@@ -353,6 +355,17 @@ void WindowLayoutTest::fonts() {
         const QColor expected = isResultLabel(label->objectName()) ? QColor(255, 0, 0) : QColor(0, 0, 0);
         QCOMPARE(label->palette().color(QPalette::Active, QPalette::WindowText), expected);
     }
+    // The fields' and the caption's sizes are the largest whose line
+    // height fits the cell (14 and 16 px): one pixel more would not.
+    const auto lineHeight = [](QFont font, int pixelSize) {
+        font.setPixelSize(pixelSize);
+        const QFontMetrics metrics(font);
+        return metrics.ascent() + metrics.descent();
+    };
+    for (const auto& [font, cell] : {std::pair{ui::textFont(), 14}, std::pair{ui::captionFont(), 16}}) {
+        QVERIFY2(lineHeight(font, font.pixelSize()) <= cell, qPrintable(QString::number(cell)));
+        QVERIFY2(lineHeight(font, font.pixelSize() + 1) > cell, qPrintable(QString::number(cell)));
+    }
     for (ui::EditField* edit : window->findChildren<ui::EditField*>()) {
         const QFontMetrics metrics(edit->font());
         QVERIFY(metrics.ascent() + metrics.descent() <= 14);
@@ -360,6 +373,9 @@ void WindowLayoutTest::fonts() {
         QCOMPARE(QFontInfo(edit->font()).family(), QStringLiteral("Ledcalc Sans"));
         QVERIFY(!edit->font().bold());
     }
+    // The window lends its fields' font to the application only while it
+    // builds its controls: tool tips keep the desktop's font.
+    QVERIFY(QApplication::font().family() != QStringLiteral("Ledcalc Sans"));
     // The skinned controls and the menus use the embedded faces as well.
     QList<QWidget*> skinned{
         window->bsSkinCheckRadioBox1, window->bsSkinCheckRadioBox2, window->LEdtip,
@@ -620,6 +636,12 @@ void WindowLayoutTest::warningLineGrowsToTheRight() {
     QCOMPARE(window->uyari->pos(), QPoint(48, 215));
     QVERIFY(window->uyari->width() >= window->uyari->fontMetrics().horizontalAdvance(window->uyari->text()));
     QCOMPARE(window->uyari->size(), window->uyari->sizeHint());
+    // The label measures its text itself: its size is QLabel's hint for
+    // any text, none included.
+    for (const QString& text : {QString(), QStringLiteral("Uyarı :"), QStringLiteral("Ω ± %22 ¼ ½ — 4,7 kΩ")}) {
+        window->uyari->setTextIfChanged(text);
+        QCOMPARE(window->uyari->size(), window->uyari->sizeHint());
+    }
 }
 
 // The window opens with the standard red LED, centred, unscaled, its white
