@@ -3,7 +3,6 @@
 #include "details/detailswindow.h"
 #include "ui/accessibility.h"
 #include "ui/editfield.h"
-#include "ui/fonts.h"
 #include "ui/imagebox.h"
 #include "ui/palette.h"
 #include "ui/skincombobox.h"
@@ -67,16 +66,7 @@ TLED::TLED(QWidget* parent) : QWidget(parent, Qt::Window | Qt::FramelessWindowHi
     setFixedSize(ui::SkinFrame::kLeft + kClientWidth + ui::SkinFrame::kRight,
                  ui::SkinFrame::kTop + kClientHeight + ui::SkinFrame::kBottom);
     centreOnDesktop();
-    // Every control takes one of the window's own fonts, but Qt's line edit
-    // lays out its empty text in the application's font while it is being
-    // made, before it has its own. For that moment the application's font
-    // is the fields' one, so no face is loaded that the window never draws
-    // with (each load costs a few per cent of the start-up).
-    // Tool tips and the details window's pages keep the desktop's font.
-    const QFont desktopFont = QApplication::font();
-    QApplication::setFont(ui::textFont());
     createComponents();
-    QApplication::setFont(desktopFont);
     wireEvents();
     FormCreate(this);
     mirrorControls();

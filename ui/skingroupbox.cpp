@@ -9,13 +9,9 @@
 namespace ui {
 
 SkinGroupBox::SkinGroupBox(const QString& objectName, QWidget* parent, const QRect& designRect, const QString& caption)
-    : QGroupBox(parent) {
+    : QGroupBox(caption, parent) {
     setObjectName(objectName);
-    // The font before the caption: a caption set first is measured in the
-    // application's default font, which would load a face the window never
-    // draws with.
     setFont(textFont());
-    setTitle(caption);
     setFocusPolicy(Qt::NoFocus);
     setFlat(true);
     setGeometry(designRect);

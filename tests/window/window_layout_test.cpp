@@ -373,9 +373,6 @@ void WindowLayoutTest::fonts() {
         QCOMPARE(QFontInfo(edit->font()).family(), QStringLiteral("Ledcalc Sans"));
         QVERIFY(!edit->font().bold());
     }
-    // The window lends its fields' font to the application only while it
-    // builds its controls: tool tips keep the desktop's font.
-    QVERIFY(QApplication::font().family() != QStringLiteral("Ledcalc Sans"));
     // The skinned controls and the menus use the embedded faces as well.
     QList<QWidget*> skinned{
         window->bsSkinCheckRadioBox1, window->bsSkinCheckRadioBox2, window->LEdtip,
