@@ -19,6 +19,10 @@
 
 namespace {
 
+// The typical use of each mode. Not tests/fields.h: this file is compiled
+// twice into one program (the second time with core renamed core_soft),
+// and that header's inline functions would then be defined twice under one
+// name with two different results; these have internal linkage.
 core::CalculatorFields knownValues() {
     core::CalculatorFields f;
     f.bsSkinCheckRadioBox1 = true;

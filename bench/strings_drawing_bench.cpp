@@ -12,6 +12,7 @@
 #include "core/ledstrings.h"
 #include "details/circuitdrawing.h"
 #include "details/stringstab.h"
+#include "tests/fields.h"
 
 namespace {
 
@@ -26,15 +27,8 @@ QApplication& application() {
     return *app;
 }
 
-core::CalculatorFields typical() {
-    core::CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    f.LEDI = "20";
-    f.LEDU = "2";
-    f.Gerilim = "12";
-    f.LEDs = "3";
-    return f;
-}
+// 20 mA, 2 V, 3 LEDs on 12 V: one string.
+core::CalculatorFields typical() { return testfields::knownValues("20", "2", "3", "12"); }
 
 void BM_StringsRepaint(benchmark::State& state) {
     application();

@@ -2,26 +2,4 @@
 # Makes docs/details.png: the details window (F2) of a built ledcalc under
 # Xvfb, after the typical use typed in by xdotool (20 mA, 2 V, 12 V, 3 LEDs).
 # Usage: tools/details-screenshot.sh <builddir> [output.png]
-set -eu
-build=${1:-build}
-out=${2:-docs/details.png}
-mkdir -p "$(dirname "$out")"
-out="$(cd "$(dirname "$out")" && pwd)/$(basename "$out")"
-xvfb-run -a -s "-screen 0 1280x800x24" sh -c '
-  set -eu
-  "$1" & pid=$!
-  id=$(xdotool search --sync --onlyvisible --name "Seri Direncin" | head -n 1)
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$id")"   # X, Y, WIDTH, HEIGHT
-  field() { xdotool mousemove $((X + 13 + 230)) $((Y + 33 + $1)) click 1; xdotool type --delay 50 "$2"; }
-  field 50 20; field 68 2; field 86 12; field 104 3
-  sleep 1
-  xdotool key F2
-  details=$(xdotool search --sync --onlyvisible --name "Ayrıntılar" | head -n 1)
-  xdotool mousemove 0 0
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$details")"
-  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$2"
-  kill "$pid"; wait "$pid" || true
-' details-screenshot "$build/ledcalc" "$out"
-echo "screenshot: $out"
+exec "$(dirname "$0")/readme-screenshot.sh" "${1:-build}" "${2:-docs/details.png}" details
