@@ -1,14 +1,13 @@
 #include "cli/calculation.h"
 
 #include "core/advice.h"
+#include "core/mode.h"
 
 #include <variant>
 
 namespace cli {
 
 namespace {
-
-std::string& countField(core::CalculatorFields& f) { return f.bsSkinCheckRadioBox1 ? f.LEDs : f.Ledss; }
 
 // The advice as the window's tool tip has it, without its pointer to the
 // details window: a terminal has no F2.
@@ -57,9 +56,11 @@ Row calculate(const Request& request, const std::string& supply) {
     Row row;
     row.standardSeries = request.series;
     row.fields = typedFields(request, supply);
-    row.typedCount = countField(row.fields);
+    // The count field of the mode typed in (one radio box is always set).
+    const auto count = core::inputFieldsOf(core::modeOf(row.fields)).count;
+    row.typedCount = row.fields.*count;
     if (!core::checkTick(row.fields)) return row;
-    row.countLowered = countField(row.fields) != row.typedCount;
+    row.countLowered = row.fields.*count != row.typedCount;
     if (!row.fields.Timer1Enabled) {
         row.outcome = Outcome::NoResistor;
         return row;
