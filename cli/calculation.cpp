@@ -31,8 +31,39 @@ std::vector<std::string> lines(const std::string& text) {
     return result;
 }
 
-const core::ResistorSeries& planSeries(const Request& request) {
-    return request.series ? *request.series : *core::findResistorSeries("E24");
+const core::ResistorSeries& planSeries(const Request& request) { return request.series ? *request.series : core::E24; }
+
+std::string_view outcomeName(core::ResultOutcome result) {
+    switch (result) {
+        case core::ResultOutcome::Resistor:
+            return "resistor";
+        case core::ResultOutcome::NoLedDriven:
+            return "no-resistor";
+        case core::ResultOutcome::NoVoltageLeft:
+            return "no-voltage-left";
+        case core::ResultOutcome::SupplyTooLow:
+            return "supply-too-low";
+        case core::ResultOutcome::ZeroCurrent:
+            return "zero-current";
+        case core::ResultOutcome::BeyondRange:
+            return "beyond-range";
+        case core::ResultOutcome::MissingInputs:
+        case core::ResultOutcome::NoMode:
+            return "missing-inputs";
+        case core::ResultOutcome::InvalidValues:
+            break;
+    }
+    return "invalid-values";
+}
+
+int exitStatus(const std::vector<Row>& rows) {
+    int status = 0;
+    for (const Row& row : rows) {
+        if (row.outcome == Outcome::Invalid || row.outcome == Outcome::Refused) return 2;
+        if (row.outcome == Outcome::NoVoltageLeft) status = 3;
+        if (row.outcome == Outcome::NoResistor && status == 0) status = 1;
+    }
+    return status;
 }
 
 core::CalculatorFields typedFields(const Request& request, const std::string& supply) {
@@ -59,15 +90,26 @@ Row calculate(const Request& request, const std::string& supply) {
     // The count field of the mode typed in (one radio box is always set).
     const auto count = core::inputFieldsOf(core::modeOf(row.fields)).count;
     row.typedCount = row.fields.*count;
+    row.result = core::resultOutcome(row.fields);
     if (!core::checkTick(row.fields)) return row;
     row.countLowered = row.fields.*count != row.typedCount;
     if (!row.fields.Timer1Enabled) {
         row.outcome = Outcome::NoResistor;
         return row;
     }
-    if (!core::calculationTick(row.fields) || row.fields.OEdit.empty()) return row;
+    core::calculationTick(row.fields);
+    switch (row.result) {
+        case core::ResultOutcome::Resistor:
+            row.outcome = Outcome::Resistor;
+            break;
+        case core::ResultOutcome::NoVoltageLeft:
+        case core::ResultOutcome::SupplyTooLow:
+            row.outcome = Outcome::NoVoltageLeft;
+            return row;
+        default:
+            return row;
+    }
     row.advice = adviceLines(row.fields.advice);
-    row.outcome = Outcome::Resistor;
     if (request.series) {
         row.standard = core::standardDetails(row.fields, *request.series);
         row.tolerances = request.tolerances;

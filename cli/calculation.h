@@ -15,13 +15,16 @@
 
 #include <optional>
 
+#include "core/resistance.h"
+
 namespace cli {
 
 enum class Outcome {
-    Resistor,    // the nine results are written
-    NoResistor,  // "Dirence Gerek Yok": the supply drives no LED
-    Invalid,     // the ticks cannot work with these inputs
-    Refused,     // the LEDs per string asked for do not fit this supply
+    Resistor,       // the nine results are written, with a resistance above 0 Ω
+    NoResistor,     // "Dirence Gerek Yok": the supply drives no LED
+    NoVoltageLeft,  // the LEDs take the whole supply or more: no resistor fits
+    Invalid,        // the ticks cannot work with these inputs
+    Refused,        // the LEDs per string asked for do not fit this supply
 };
 
 struct Row {
@@ -38,8 +41,18 @@ struct Row {
     // The plan for the total asked for, with its text, when asked for.
     std::optional<core::StringPlanOutcome> plan;
     std::string planText;
+    // What the window shows for these inputs, and why there is no resistor.
+    core::ResultOutcome result = core::ResultOutcome::InvalidValues;
     Outcome outcome = Outcome::Invalid;
 };
+
+// The outcome's name in JSON: "resistor", "no-resistor", "no-voltage-left" ...
+std::string_view outcomeName(core::ResultOutcome result);
+
+// The exit status for a run's rows: 2 when a row cannot be worked out or a
+// plan is refused, else 3 when the LEDs leave no voltage for a resistor,
+// else 1 when a supply drives no LED, else 0.
+int exitStatus(const std::vector<Row>& rows);
 
 // A text of several lines as its lines, without their line ends.
 std::vector<std::string> lines(const std::string& text);

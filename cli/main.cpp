@@ -2,7 +2,8 @@
 // Reads the inputs from the command line, runs them through the window's
 // two ticks and prints what the window would show; with several supplies a
 // table, with --json the same as JSON. Exit status 0 when a resistor was
-// found, 1 for "Dirence Gerek Yok", 2 for input it cannot work with.
+// found, 1 for "Dirence Gerek Yok", 2 for input it cannot work with, 3 when
+// the LEDs leave no voltage for a resistor (cli::exitStatus).
 #include <cstdio>
 #include <string>
 #include <variant>
@@ -31,27 +32,26 @@ std::string invalidInputs(const cli::Request& request, const std::string& supply
 
 int run(const cli::Request& request) {
     std::vector<cli::Row> rows;
-    bool noResistor = false;
     std::string errors;
     for (const std::string& supply : request.supplies) {
         rows.push_back(cli::calculate(request, supply));
         if (rows.back().outcome == cli::Outcome::Invalid)
             errors += "ledcalc-cli: " + invalidInputs(request, supply) + ": bu değerlerle direnç hesaplanamıyor. " +
-                      cli::invalidValuesText() + "\n";
+                      std::string(core::outcomeText(rows.back().result)) + "\n";
         if (rows.back().outcome == cli::Outcome::Refused)
             errors += "ledcalc-cli: --supply " + inQuotes(supply) + ", --per-string " + inQuotes(request.perString) +
                       ": " + rows.back().planText + "\n";
-        noResistor = noResistor || rows.back().outcome == cli::Outcome::NoResistor;
     }
+    const int status = cli::exitStatus(rows);
     if (!errors.empty()) {
         write(stderr, errors);
-        return 2;
+        return status;
     }
     if (request.json)
         write(stdout, cli::jsonText(rows));
     else
         write(stdout, rows.size() == 1 ? cli::reportText(rows.front()) : cli::tableText(rows));
-    return noResistor ? 1 : 0;
+    return status;
 }
 
 }  // namespace

@@ -159,7 +159,7 @@ void appendTolerances(std::string& out, const Row& row) {
         .append("; direnç ")
         .append(t.resistor)
         .append(", ")
-        .append(t.resistorTolerance) += '\n';
+        .append(t.seriesTolerance) += '\n';
     out.append("En kötü durum: en düşük akım ")
         .append(t.least)
         .append(", nominal akım ")
@@ -187,7 +187,7 @@ nlohmann::ordered_json tolerancesJson(const Row& row) {
         {"supply", figure(plusMinusPercent(row.tolerances.supplyPercent), row.tolerances.supplyPercent)},
         {"ledVoltage", figure(plusMinusPercent(row.tolerances.ledVoltagePercent), row.tolerances.ledVoltagePercent)},
         {"resistor", figure(t.resistor, of(&core::WorstCase::ohms))},
-        {"resistorTolerance", figure(t.resistorTolerance, of(&core::WorstCase::resistorTolerance))},
+        {"resistorTolerance", figure(t.seriesTolerance, of(&core::WorstCase::resistorTolerance))},
         {"least", figure(t.least, of(&core::WorstCase::least))},
         {"nominal", figure(t.nominal, of(&core::WorstCase::nominal))},
         {"greatest", figure(t.greatest, of(&core::WorstCase::greatest))},
@@ -209,7 +209,7 @@ nlohmann::ordered_json stringsJson(const Row& row) {
     for (const core::StringGroup& g : plan->groups)
         groups.push_back({{"strings", g.strings},
                           {"ledsPerString", g.ledsPerString},
-                          {"wholeOhms", g.wholeOhms},
+                          {"resistance", g.resistance},
                           {"ohms", g.ohms},
                           {"current", g.point.current},
                           {"power", g.point.power},
@@ -247,7 +247,8 @@ nlohmann::ordered_json rowJson(const Row& row) {
     json["inputs"] = inputs;
     json["typedCount"] = numberJson(row.typedCount);
     json["countLowered"] = row.countLowered;
-    json["outcome"] = row.outcome == Outcome::Resistor ? "resistor" : "no-resistor";
+    json["outcome"] = std::string(outcomeName(row.result));
+    json["why"] = std::string(core::outcomeText(row.result));
     json["uyari"] = f.uyari;
     nlohmann::ordered_json results = nlohmann::ordered_json::object();
     for (const ResultRow& result : kResultRows) {
@@ -276,7 +277,10 @@ std::string reportText(const Row& row) {
     };
     line(kWarningLabel, row.fields.uyari);
     if (row.countLowered) out.append("Seri bağlı led sayısı düşürüldü: ").append(loweredText(row)) += '\n';
-    if (row.outcome != Outcome::Resistor) return out;
+    if (row.outcome != Outcome::Resistor) {
+        if (row.outcome == Outcome::NoVoltageLeft) out.append(core::outcomeText(row.result)) += '\n';
+        return out;
+    }
     for (const ResultRow& result : kResultRows) line(result.label, row.fields.*result.field);
     for (const std::string& advice : row.advice) out.append(advice) += '\n';
     if (row.standard) {
@@ -319,7 +323,8 @@ std::string tableText(const std::vector<Row>& rows) {
                                                     : countOf(row));
         table[c++].cells.push_back(row.fields.uyari);
         for (const ResultRow& result : kResultRows) table[c++].cells.push_back(row.fields.*result.field);
-        table[c++].cells.push_back(joined(row.advice, "; "));
+        table[c++].cells.push_back(row.outcome == Outcome::NoVoltageLeft ? std::string(core::outcomeText(row.result))
+                                                                          : joined(row.advice, "; "));
         if (standard) {
             table[c++].cells.push_back(row.standard ? standardValueText(row.standard->above) : "");
             table[c++].cells.push_back(row.standard ? standardValueText(row.standard->below) : "");

@@ -1,17 +1,53 @@
 #include "core/advice.h"
 
-#include "core/figuretext.h"
-
-#include <cmath>
-#include <cstddef>
+#include "core/exactcircuit.h"
+#include "core/exactfigures.h"
+#include "core/exactpoint.h"
+#include "core/exactseries.h"
 
 namespace core {
+
+namespace exact {
+
+core::OperatingPoint OperatingPoint::approximate() const { return {toDouble(current), toDouble(power), rating}; }
+
+OperatingPoint operatingPoint(const Circuit& circuit, const Rational& ohms) {
+    const Rational drop = circuit.drop();
+    const Rational power = drop * drop / ohms;
+    return {drop / ohms, power, powerRatingFor(power)};
+}
+
+std::string operatingPointText(const Rational& ohms, int digits, const OperatingPoint& point) {
+    std::string text =
+        ohmsText(ohms, digits) + " → " + milliamperesText(point.current) + ", " + wattsText(point.power) + " — ";
+    if (point.rating)
+        text += ratingText(*point.rating) + " direnç yeterli";
+    else
+        text += ratingText(PowerRatings.back()) + " direnç yetmez";
+    return text;
+}
+
+std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, const Rational& ohms) {
+    if (!(circuit.drop() > 0)) return std::nullopt;
+    const auto choiceOf = [&](const ResistorSeries& series) -> std::optional<ResistorChoice> {
+        const auto value = valueAtOrAbove(series, ohms);
+        if (!value) return std::nullopt;
+        const OperatingPoint point = operatingPoint(circuit, *value);
+        return ResistorChoice{&series, toDouble(*value), point.approximate(),
+                              operatingPointText(*value, series.digits, point)};
+    };
+    auto e24 = choiceOf(E24);
+    auto e12 = choiceOf(E12);
+    if (!e24 || !e12) return std::nullopt;
+    return ResistorAdvice{std::move(*e24), std::move(*e12)};
+}
+
+}  // namespace exact
 
 namespace {
 
 std::string choiceLine(const ResistorChoice& choice) {
-    return std::string(choice.series->name) + " (" + std::string(choice.series->toleranceText) +
-           "): " + operatingPointText(choice.ohms, choice.series->digits, choice.point);
+    return std::string(choice.series->name) + " (" + std::string(choice.series->toleranceText) + "): " + choice.text;
 }
 
 }  // namespace
@@ -22,41 +58,10 @@ std::optional<double> powerRatingFor(double watts) {
     return std::nullopt;
 }
 
-OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std::int32_t count) {
-    const double drop = supply - static_cast<double>(count) * ledVoltage;
-    // The power from the voltage alone, so that 10 V across 200 Ω is
-    // exactly 0,5 W and not the square of a rounded current.
-    const double power = drop * drop / ohms;
-    return {drop / ohms, power, powerRatingFor(power)};
-}
-
-std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms) {
-    // Far below what the inputs' digits can mean, far above the error of the
-    // few operations that gave `ohms`.
-    constexpr double kSameValue = 1e-9;
-    const double wanted = ohms * (1 - kSameValue);
-    const auto e24 = standardValueAtOrAbove(E24, wanted);
-    const auto e12 = standardValueAtOrAbove(E12, wanted);
-    if (!e24 || !e12) return std::nullopt;
-    const auto pointOf = [&circuit](double value) {
-        return operatingPoint(value, circuit.supply, circuit.ledVoltage, circuit.count);
-    };
-    ResistorAdvice advice = {{&E24, *e24, pointOf(*e24)}, {&E12, *e12, pointOf(*e12)}};
-    // A circuit that leaves no voltage across the resistor, or values
-    // beyond the double range, give no advice.
-    for (const ResistorChoice* choice : {&advice.e24, &advice.e12})
-        if (!(choice->point.current > 0) || !std::isfinite(choice->point.power)) return std::nullopt;
-    return advice;
-}
-
-std::string operatingPointText(double ohms, int digits, const OperatingPoint& point) {
-    std::string text = ohmsText(ohms, digits) + " → " + significantText(point.current * 1000, 3) + " mA, " +
-                       significantText(point.power, 2) + " W — ";
-    if (point.rating)
-        text += ratingText(*point.rating) + " direnç yeterli";
-    else
-        text += ratingText(PowerRatings.back()) + " direnç yetmez";
-    return text;
+std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
+    const auto circuit = exact::circuitOf(f);
+    if (!circuit || circuit->current == 0) return std::nullopt;
+    return exact::resistorAdvice(*circuit, circuit->resistance());
 }
 
 std::string adviceText(const ResistorAdvice& advice) {

@@ -7,11 +7,10 @@
 // current never rises above the one the user asked for.
 #pragma once
 
+#include "core/calculator.h"
 #include "core/eseries.h"
-#include "core/mode.h"
 
 #include <array>
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,42 +24,35 @@ inline constexpr std::array<double, 7> PowerRatings = {0.125, 0.25, 0.5, 1, 2, 3
 // resistor cool enough to last; none when even 5 W falls short.
 std::optional<double> powerRatingFor(double watts);
 
-// A resistor of `ohms` between the supply and `count` LEDs of `ledVoltage`
-// each: the current through them, the power the resistor turns into heat
-// and the rating it needs.
+// What a resistor gives in the circuit: the current through the LEDs, the
+// power the resistor turns into heat and the rating it needs. The figures
+// are worked out exactly; these are their nearest doubles, for output that
+// machines read.
 struct OperatingPoint {
     double current;                // amperes
     double power;                  // watts
     std::optional<double> rating;  // watts; none when 5 W falls short
 };
-OperatingPoint operatingPoint(double ohms, double supply, double ledVoltage, std::int32_t count);
 
-// A standard value, with the `digits` figures of its series, and what it
-// gives, as the advice and the string plans show it:
-// "300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli". Currents have
-// three significant digits, powers two, both rounded to nearest; the
-// rating itself comes from the unrounded power.
-std::string operatingPointText(double ohms, int digits, const OperatingPoint& point);
-
-// The advice for one series.
+// The advice for one series: the value to buy and what it gives, with
+// its text "300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli".
 struct ResistorChoice {
     const ResistorSeries* series;
-    double ohms;           // the standard value to buy
-    OperatingPoint point;  // what it gives with the inputs
+    double ohms;
+    OperatingPoint point;
+    std::string text;
 };
 
 struct ResistorAdvice {
     ResistorChoice e24, e12;
 };
 
-// The advice for the resistance `ohms` the circuit needs: the exact value
-// the inputs give, not the whole ohms the window shows rounded up (12 V,
-// three 3,2 V LEDs at 20 mA need 120 Ω, shown as 121, and 120 Ω is in both
-// series). A series value within a relative 10^-9 of `ohms` counts as equal
-// to it: a resistance that is a series value in decimal comes out a hair
-// above it in binary. None when the resistance is not above 0 or beyond
-// 10 MΩ, or the circuit leaves no voltage across the resistor.
-std::optional<ResistorAdvice> resistorAdvice(const Circuit& circuit, double ohms);
+// The advice for the resistance the fields' inputs give exactly, not the
+// whole ohms the window shows rounded up (12 V, three 3,2 V LEDs at 20 mA
+// need 120 Ω, shown as 121, and 120 Ω is in both series). None when the
+// fields give no circuit, the resistance is not above 0 or lies beyond
+// 10 MΩ.
+std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f);
 
 // The advice's last line: the details window (F2) has every series, the
 // value below, the colour bands and the power split.
@@ -69,10 +61,10 @@ inline constexpr std::string_view kDetailsHint = "Ayrıntılar için F2";
 // The advice as the window shows it, one line a series, E24 first, in
 // Turkish with the decimal comma:
 // "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli",
-// then kDetailsHint on a line of its own.
-// Currents have three significant digits, powers two, both rounded to
-// nearest; the rating itself comes from the unrounded power.
-// The calculation tick writes it to CalculatorFields::advice.
+// then kDetailsHint on a line of its own. Currents have three significant
+// digits, powers two, both rounded half up from the exact value; the
+// rating comes from the exact power. The calculation tick writes it to
+// CalculatorFields::advice.
 std::string adviceText(const ResistorAdvice& advice);
 
 }  // namespace core

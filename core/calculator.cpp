@@ -9,6 +9,7 @@
 #include "core/extended_fields.h"
 #include "core/mode.h"
 #include "core/numbertext.h"
+#include "core/tickarithmetic.h"
 
 namespace core {
 
@@ -44,6 +45,10 @@ constexpr std::array<std::string CalculatorFields::*, 9> kResults = {
     &CalculatorFields::GEdit, &CalculatorFields::MeEdit, &CalculatorFields::MiEdit,
     &CalculatorFields::Nedit, &CalculatorFields::PEdit,  &CalculatorFields::ToEdit};
 
+}  // namespace
+
+namespace internal {
+
 // R = (supply - count × LED voltage) / current: the product and the
 // quotient are stored as doubles, the operations run in working precision.
 std::optional<double> seriesResistance(const CalculatorFields& f) {
@@ -57,17 +62,27 @@ std::optional<double> seriesResistance(const CalculatorFields& f) {
     return toFiniteDouble((static_cast<Extended>(*supply) - *ledsVoltage) / *current);
 }
 
+std::optional<std::int32_t> wholeOhmsOf(double resistance) {
+    const double truncated = std::trunc(resistance);
+    if (!(truncated >= INT32_MIN && truncated <= INT32_MAX)) return std::nullopt;
+    const long long whole = static_cast<long long>(truncated) + (resistance - truncated > 0 ? 1 : 0);
+    if (whole > INT32_MAX) return std::nullopt;
+    return static_cast<std::int32_t>(whole);
+}
+
+}  // namespace internal
+
+namespace {
+
 // Writes the nine results of a resistance and the advice for them; false
 // when the whole-ohm value falls outside the 32-bit range, and then the
 // caller clears what was written. Every unit derives from the text of the
 // ohm row.
 bool writeResults(double resistance, CalculatorFields& f) {
-    const double truncated = std::trunc(resistance);
-    if (!(truncated >= INT32_MIN && truncated <= INT32_MAX)) return false;
-    const long long whole = static_cast<long long>(truncated) + (resistance - truncated > 0 ? 1 : 0);
-    if (whole > INT32_MAX) return false;
+    const auto whole = internal::wholeOhmsOf(resistance);
+    if (!whole) return false;
 
-    f.OEdit = generalNumberText(static_cast<Extended>(whole));
+    f.OEdit = generalNumberText(static_cast<Extended>(*whole));
     const auto ohmsRead = parseReal(f.OEdit);
     const auto ohms = ohmsRead ? toFiniteDouble(*ohmsRead) : std::nullopt;
     if (!ohms) return false;
@@ -86,9 +101,9 @@ bool writeResults(double resistance, CalculatorFields& f) {
     } else {
         f.MeEdit = f.MiEdit = f.Nedit = f.PEdit = "0";
     }
-    const auto circuit = circuitOf(f);
-    // The advice starts from the resistance itself, not from the whole ohms.
-    const auto advice = circuit ? resistorAdvice(*circuit, resistance) : std::nullopt;
+    // The advice starts from the exact resistance the inputs give, not
+    // from the whole ohms.
+    const auto advice = resistorAdvice(f);
     f.advice = advice ? adviceText(*advice) : std::string();
     return true;
 }
@@ -99,7 +114,7 @@ bool calculate(CalculatorFields& f) {
         ClearResults(f);
         return true;
     }
-    const auto resistance = seriesResistance(f);
+    const auto resistance = internal::seriesResistance(f);
     if (!resistance || !writeResults(*resistance, f)) {
         ClearResults(f);
         return false;

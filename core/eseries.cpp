@@ -1,5 +1,7 @@
 #include "core/eseries.h"
 
+#include "core/exactseries.h"
+
 #include <algorithm>
 #include <cstddef>
 
@@ -102,5 +104,54 @@ std::optional<double> standardValueBelow(const ResistorSeries& series, double oh
     if (!index || *index == 0) return std::nullopt;
     return standardValue(series, *index - 1);
 }
+
+namespace exact {
+
+namespace {
+
+const Rational kLargestOhms = static_cast<long long>(kLargestStandardOhms);
+
+// figures × 10^(decade - digits + 1), exactly.
+Rational decadeValue(const ResistorSeries& series, int figures, std::size_t decade) {
+    return figures * powerOfTen(static_cast<int>(decade) - (series.digits - 1));
+}
+
+std::optional<std::size_t> indexAtOrAbove(const ResistorSeries& series, const Rational& ohms) {
+    if (!(ohms > 0) || ohms > kLargestOhms) return std::nullopt;
+    const std::size_t perDecade = series.decade.size();
+    for (std::size_t decade = 0; decade < kDecades; ++decade) {
+        if (decadeValue(series, series.decade.back(), decade) < ohms) continue;
+        const auto first = std::partition_point(series.decade.begin(), series.decade.end(), [&](int figures) {
+            return decadeValue(series, figures, decade) < ohms;
+        });
+        return decade * perDecade + std::size_t(first - series.decade.begin());
+    }
+    return kDecades * perDecade;  // 10 MΩ
+}
+
+}  // namespace
+
+std::optional<Rational> standardValue(const ResistorSeries& series, std::size_t index) {
+    const std::size_t perDecade = series.decade.size();
+    if (index < kDecades * perDecade) return decadeValue(series, series.decade[index % perDecade], index / perDecade);
+    if (index == kDecades * perDecade) return kLargestOhms;
+    return std::nullopt;
+}
+
+std::optional<Rational> valueAtOrAbove(const ResistorSeries& series, const Rational& ohms) {
+    const auto index = indexAtOrAbove(series, ohms);
+    if (!index) return std::nullopt;
+    return exact::standardValue(series, *index);
+}
+
+std::optional<Rational> valueBelow(const ResistorSeries& series, const Rational& ohms) {
+    const auto index = indexAtOrAbove(series, ohms);
+    if (!index || *index == 0) return std::nullopt;
+    return exact::standardValue(series, *index - 1);
+}
+
+Rational toleranceOf(const ResistorSeries& series) { return decimalOf(series.tolerance); }
+
+}  // namespace exact
 
 }  // namespace core

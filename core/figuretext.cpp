@@ -1,6 +1,7 @@
 #include "core/figuretext.h"
 
 #include "core/advice.h"
+#include "core/exactfigures.h"
 
 #include <charconv>
 #include <cstddef>
@@ -12,7 +13,40 @@ namespace {
 // The significant digits a double holds for sure.
 constexpr int kDoubleDigits = 15;
 
+// The digits of a whole number with a point between thousands: "1.000".
+std::string grouped(std::string_view digits) {
+    std::string text;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += '.';
+        text += digits[i];
+    }
+    return text;
+}
+
 }  // namespace
+
+namespace internal {
+
+std::string figuresText(const std::string& figures, int exponent, TrailingZeros zeros) {
+    const int integerDigits = exponent + 1;
+    std::string integer, fraction;
+    if (integerDigits <= 0) {
+        integer = "0";
+        fraction = std::string(std::size_t(-integerDigits), '0') + figures;
+    } else if (std::size_t(integerDigits) >= figures.size()) {
+        integer = figures + std::string(std::size_t(integerDigits) - figures.size(), '0');
+    } else {
+        integer = figures.substr(0, std::size_t(integerDigits));
+        fraction = figures.substr(std::size_t(integerDigits));
+    }
+    if (zeros == TrailingZeros::Dropped)
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+    std::string text = grouped(integer);
+    if (!fraction.empty()) text += ',' + fraction;
+    return text;
+}
+
+}  // namespace internal
 
 std::string significantText(double value, int digits, TrailingZeros zeros) {
     // First the value's fifteen digits, then those rounded to `digits`,
@@ -50,26 +84,7 @@ std::string significantText(double value, int digits, TrailingZeros zeros) {
             }
         }
     }
-    const int integerDigits = exponent + 1;
-    std::string integer, fraction;
-    if (integerDigits <= 0) {
-        integer = "0";
-        fraction = std::string(std::size_t(-integerDigits), '0') + figures;
-    } else if (std::size_t(integerDigits) >= figures.size()) {
-        integer = figures + std::string(std::size_t(integerDigits) - figures.size(), '0');
-    } else {
-        integer = figures.substr(0, std::size_t(integerDigits));
-        fraction = figures.substr(std::size_t(integerDigits));
-    }
-    if (zeros == TrailingZeros::Dropped)
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-    std::string text;
-    for (std::size_t i = 0; i < integer.size(); ++i) {
-        if (i > 0 && (integer.size() - i) % 3 == 0) text += '.';
-        text += integer[i];
-    }
-    if (!fraction.empty()) text += ',' + fraction;
-    return text;
+    return internal::figuresText(figures, exponent, zeros);
 }
 
 std::string ohmsText(double ohms, int digits) {
@@ -89,24 +104,54 @@ std::string neededRatingText(std::optional<double> rating) {
     return rating ? ratingText(*rating) : ratingText(PowerRatings.back()) + " yetmez";
 }
 
-std::string percentText(double percent) {
-    // Two significant digits, one more for each decade from 100 on: from
-    // 10 on a percentage is always whole ("%123", never "%120").
-    int digits = 2;
-    for (double decade = 100; percent >= decade && digits < 17; decade *= 10) ++digits;
-    return "%" + significantText(percent, digits);
-}
+std::string percentText(double percent) { return exact::percentText(exact::decimalOf(percent)); }
 
 std::string countText(std::int64_t count) {
     const std::uint64_t magnitude =
         count < 0 ? 0 - static_cast<std::uint64_t>(count) : static_cast<std::uint64_t>(count);
-    const std::string digits = std::to_string(magnitude);
-    std::string text = count < 0 ? "-" : "";
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) text += '.';
-        text += digits[i];
-    }
-    return text;
+    return (count < 0 ? "-" : "") + grouped(std::to_string(magnitude));
 }
+
+namespace exact {
+
+std::string significantText(const Rational& value, int digits, TrailingZeros zeros) {
+    if (value == 0) return "0";
+    const SignificantDigits d = significantDigits(value, digits);
+    return internal::figuresText(d.figures, d.exponent, zeros);
+}
+
+std::string ohmsText(const Rational& ohms, int digits) {
+    if (ohms >= 1000000) return significantText(ohms / 1000000, digits) + " MΩ";
+    if (ohms >= 1000) return significantText(ohms / 1000, digits) + " kΩ";
+    return significantText(ohms, digits) + " Ω";
+}
+
+std::string milliamperesText(const Rational& amperes, int digits, TrailingZeros zeros) {
+    return significantText(amperes * 1000, digits, zeros) + " mA";
+}
+
+std::string wattsText(const Rational& watts) { return significantText(watts, 2) + " W"; }
+
+std::string voltsText(const Rational& volts, int digits) { return significantText(volts, digits) + " V"; }
+
+std::string percentText(const Rational& percent) {
+    // Two significant digits, one more for each decade from 100 on: from
+    // 10 on a percentage is always whole ("%123", never "%120").
+    int digits = 2;
+    for (Rational decade = 100; percent >= decade; decade *= 10) ++digits;
+    return "%" + significantText(percent, digits);
+}
+
+std::string plusMinusText(const Rational& percent) { return "±" + percentText(percent); }
+
+std::string shareText(const Rational& fraction) { return percentText(fraction * 100); }
+
+std::optional<double> powerRatingFor(const Rational& watts) {
+    for (const double rating : PowerRatings)
+        if (decimalOf(rating) >= 2 * watts) return rating;
+    return std::nullopt;
+}
+
+}  // namespace exact
 
 }  // namespace core

@@ -1,64 +1,117 @@
 #include "core/ledstrings.h"
 
+#include "core/exactcircuit.h"
+#include "core/exactfigures.h"
+#include "core/exactpoint.h"
+#include "core/exactseries.h"
 #include "core/figuretext.h"
-#include "core/numbertext.h"
-#include "core/powersplit.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace core {
 
 namespace {
 
-// The fields of the mode with the count replaced: the calculator's own
-// result for a string of any length.
-class StringCalculation {
-public:
-    explicit StringCalculation(const CalculatorFields& f) : fields_(f), count_(inputFieldsOf(modeOf(f)).count) {}
-
-    // The mode's inputs as numbers, whatever the count field holds.
-    std::optional<Circuit> circuit() {
-        if (!count_) return std::nullopt;
-        fields_.*count_ = "1";
-        return circuitOf(fields_);
-    }
-
-    // The whole-ohm result of a calculation tick for `count` LEDs in
-    // series; none when the tick fails.
-    std::optional<std::int32_t> wholeOhms(std::int32_t count) {
-        fields_.*count_ = std::to_string(count);
-        if (!calculationTick(fields_)) return std::nullopt;
-        return parseInteger(fields_.OEdit);
-    }
-
-private:
-    CalculatorFields fields_;
-    std::string CalculatorFields::*count_;
-};
-
-// What a string of `count` LEDs leaves for its resistor: the calculator's
-// result must be above 0 Ω, and so must the voltage that the current with
-// the standard value comes from.
-enum class Fit { Leaves, Nothing, Fails };
-
-struct StringFit {
-    Fit fit;
-    std::int32_t wholeOhms;
-};
-
-StringFit fitOf(StringCalculation& calculation, const Circuit& c, std::int32_t count) {
-    if (!(c.supply - static_cast<double>(count) * c.ledVoltage > 0)) return {Fit::Nothing, 0};
-    const auto ohms = calculation.wholeOhms(count);
-    if (!ohms) return {Fit::Fails, 0};
-    return {*ohms > 0 ? Fit::Leaves : Fit::Nothing, *ohms};
-}
-
-std::string voltsText(double volts) { return significantText(volts, 4) + " V"; }
+using exact::Rational;
 
 NoPlan noPlan(NoPlanReason reason, std::string text) { return {reason, std::move(text)}; }
 
-NoPlan notComputable() { return noPlan(NoPlanReason::NotComputable, "Bu değerlerle direnç hesaplanamıyor."); }
+std::string voltsText(const Rational& volts) { return exact::voltsText(volts, 4); }
+
+// The mode's inputs as exact numbers, whatever the count field holds.
+std::optional<exact::Circuit> circuitWithAnyCount(const CalculatorFields& f) {
+    const auto count = inputFieldsOf(modeOf(f)).count;
+    if (!count) return std::nullopt;
+    CalculatorFields one = f;
+    one.*count = "1";
+    return exact::circuitOf(one);
+}
+
+// The most LEDs in series, up to `total`, that leave a voltage for their
+// resistor: the largest n with n × LED voltage below the supply.
+std::int32_t longestString(const exact::Circuit& c, std::int32_t total) {
+    const Rational quotient = c.supply / c.ledVoltage;
+    if (!(quotient > 1)) return 0;
+    exact::Integer whole = boost::multiprecision::numerator(quotient) / boost::multiprecision::denominator(quotient);
+    if (whole == quotient) --whole;  // exactly n LEDs take the whole supply
+    return whole >= total ? total : whole.convert_to<std::int32_t>();
+}
+
+// How many strings of which length: the fewest that hold all LEDs, as even
+// as can be (11 with at most 5 a string: 4 + 4 + 3), or the length asked
+// for with the rest in one shorter string. Longest strings first; a count
+// of 0 strings means no such group.
+struct Split {
+    std::int32_t firstStrings, first, secondStrings, second;
+};
+
+Split evenSplit(std::int32_t total, std::int32_t longest) {
+    const std::int32_t strings = (total + longest - 1) / longest;
+    const std::int32_t second = total / strings;
+    return {total % strings, second + 1, strings - total % strings, second};
+}
+
+Split askedSplit(std::int32_t total, std::int32_t asked) {
+    // More than the total is one string of all of them.
+    const std::int32_t first = std::min(asked, total);
+    return {total / first, first, total % first > 0 ? 1 : 0, total % first};
+}
+
+std::optional<NoPlan> refusedLength(const exact::Circuit& c, std::int32_t total, std::int32_t longest,
+                                    std::int32_t asked) {
+    if (asked < 1) return noPlan(NoPlanReason::EmptyString, "Bir dizide en az 1 LED olmalı.");
+    // Only the LEDs that are there count against the supply.
+    if (std::min(asked, total) <= longest) return std::nullopt;
+    return noPlan(NoPlanReason::StringTooLong, countText(asked) + " LED'lik dizi dirence gerilim bırakmıyor (" +
+                                                   countText(asked) + " × " + voltsText(c.ledVoltage) + " ≥ " +
+                                                   voltsText(c.supply) + "): bir dizide en çok " + countText(longest) +
+                                                   " LED olabilir.");
+}
+
+// The figures of the plan's groups and their sums, exactly, and its text.
+struct PlanFigures {
+    Rational supplyCurrent = 0, ledPower = 0;
+};
+
+std::string groupLine(const StringGroup& group, const Rational& resistance, const ResistorSeries& series,
+                      const Rational& ohms, const exact::OperatingPoint& point) {
+    return countText(group.strings) + " dizi × " + countText(group.ledsPerString) + " LED (hesap " +
+           exact::significantText(resistance, 4) + " Ω): " + std::string(series.name) + " " +
+           exact::operatingPointText(ohms, series.digits, point);
+}
+
+std::string headLine(const StringPlan& plan) {
+    const std::int32_t strings = plan.stringCount();
+    std::string text = countText(plan.request.totalLeds) +
+                       " LED: " + (strings == 1 ? std::string("tek dizi") : countText(strings) + " paralel dizi") +
+                       " (";
+    if (plan.request.ledsPerString) return text + "dizi başına " + countText(*plan.request.ledsPerString) + " LED istendi)";
+    if (strings == 1) return text + "hepsi seri)";
+    return text + "bir dizide en çok " + countText(plan.longestString) + " LED)";
+}
+
+// Adds each group's resistor and figures to the plan; a refusal when a
+// string needs more than the largest standard value.
+std::optional<NoPlan> addGroups(StringPlan& plan, const exact::Circuit& c, const Split& split,
+                                std::vector<std::string>& lines, PlanFigures& sums) {
+    for (const auto& [strings, leds] : {std::pair{split.firstStrings, split.first}, std::pair{split.secondStrings, split.second}}) {
+        if (strings == 0) continue;
+        const exact::Circuit string = c.withCount(leds);
+        const Rational resistance = string.resistance();
+        const auto ohms = exact::valueAtOrAbove(*plan.series, resistance);
+        if (!ohms)
+            return noPlan(NoPlanReason::BeyondStandardValues,
+                          "Hesaplanan direnç " + ohmsText(kLargestStandardOhms, 2) + "'un üzerinde: standart değer yok.");
+        const exact::OperatingPoint point = exact::operatingPoint(string, *ohms);
+        StringGroup group{strings, leds, exact::toDouble(resistance), exact::toDouble(*ohms), point.approximate(),
+                          exact::ohmsText(*ohms, plan.series->digits)};
+        lines.push_back(groupLine(group, resistance, *plan.series, *ohms, point));
+        plan.groups.push_back(std::move(group));
+        sums.supplyCurrent += strings * point.current;
+        sums.ledPower += strings * string.ledsVoltage() * point.current;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -69,122 +122,65 @@ std::int32_t StringPlan::stringCount() const {
 }
 
 StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& request, const ResistorSeries& series) {
-    StringCalculation calculation(f);
-    const std::optional<Circuit> circuit = calculation.circuit();
+    const std::optional<exact::Circuit> circuit = circuitWithAnyCount(f);
     if (!circuit)
         return noPlan(NoPlanReason::MissingInputs,
                       "Ana penceredeki değerler eksik: önce LED'i ve besleme gerilimini girin.");
-    Circuit c = *circuit;
-    if (!(c.ledVoltage > 0) || !(c.current > 0) || !std::isfinite(c.supply))
+    const exact::Circuit& c = *circuit;
+    if (!(c.ledVoltage > 0) || !(c.current > 0))
         return noPlan(NoPlanReason::InvalidInputs,
                       "Bu değerlerle plan yapılamıyor: LED gerilimi ve akımı 0'dan büyük olmalı.");
     const std::int32_t total = request.totalLeds;
     if (total < 1 || total > kMostLedsInPlan)
         return noPlan(NoPlanReason::TotalOutOfRange,
                       "Toplam LED sayısı 1 ile " + countText(kMostLedsInPlan) + " arasında olmalı.");
-
-    // The longest string: first from the voltages, then settled by the
-    // calculator, which rounds the LEDs' voltage its own way (12 V over
-    // 2 V LEDs is 6 by the quotient, but 6 leave 0 Ω).
-    const double quotient = std::floor(c.supply / c.ledVoltage);
-    std::int32_t longest = quotient < 1 ? 0 : quotient > total ? total : static_cast<std::int32_t>(quotient);
-    StringFit longestFit{Fit::Nothing, 0};
-    for (; longest >= 1; --longest) {
-        longestFit = fitOf(calculation, c, longest);
-        if (longestFit.fit == Fit::Fails) return notComputable();
-        if (longestFit.fit == Fit::Leaves) break;
-    }
-    while (longest < total) {
-        const StringFit next = fitOf(calculation, c, longest + 1);
-        if (next.fit == Fit::Fails) return notComputable();
-        if (next.fit != Fit::Leaves) break;
-        ++longest;
-        longestFit = next;
-    }
+    const std::int32_t longest = longestString(c, total);
     if (longest == 0)
         return noPlan(NoPlanReason::NoVoltageForOneLed, "Tek LED bile dirence gerilim bırakmıyor: LED " +
                                                             voltsText(c.ledVoltage) + ", besleme " +
                                                             voltsText(c.supply) + ".");
+    if (request.ledsPerString)
+        if (auto refusal = refusedLength(c, total, longest, *request.ledsPerString)) return *refusal;
+    const Split split = request.ledsPerString ? askedSplit(total, *request.ledsPerString) : evenSplit(total, longest);
 
-    // The strings: the fewest that hold all LEDs, as even as can be (11
-    // with at most 5 a string: 4 + 4 + 3), or the length the user asked
-    // for with the rest in one shorter string.
-    std::int32_t first = 0, firstStrings = 0, second = 0, secondStrings = 0;
-    if (request.ledsPerString) {
-        const std::int32_t asked = *request.ledsPerString;
-        if (asked < 1) return noPlan(NoPlanReason::EmptyString, "Bir dizide en az 1 LED olmalı.");
-        // More than the total is one string of all of them, and only the
-        // LEDs that are there count against the supply.
-        if (std::min(asked, total) > longest)
-            return noPlan(NoPlanReason::StringTooLong, countText(asked) + " LED'lik dizi dirence gerilim bırakmıyor (" +
-                                                           countText(asked) + " × " + voltsText(c.ledVoltage) + " ≥ " +
-                                                           voltsText(c.supply) + "): bir dizide en çok " +
-                                                           countText(longest) + " LED olabilir.");
-        first = std::min(asked, total);
-        firstStrings = total / first;
-        second = total % first;
-        secondStrings = second > 0 ? 1 : 0;
-    } else {
-        const std::int32_t strings = (total + longest - 1) / longest;
-        second = total / strings;
-        secondStrings = strings - total % strings;
-        first = second + 1;
-        firstStrings = total % strings;
-    }
+    StringPlan plan{{c.mode, exact::toDouble(c.supply), exact::toDouble(c.ledVoltage), longest, exact::toDouble(c.current)},
+                    voltsText(c.supply),
+                    &series,
+                    request,
+                    longest,
+                    {},
+                    0,
+                    0,
+                    0,
+                    0,
+                    std::nullopt,
+                    {}};
+    std::vector<std::string> lines;
+    PlanFigures sums;
+    if (auto refusal = addGroups(plan, c, split, lines, sums)) return *refusal;
+    const Rational supplyPower = c.supply * sums.supplyCurrent;
+    const Rational share = sums.ledPower / supplyPower;
+    plan.supplyCurrent = exact::toDouble(sums.supplyCurrent);
+    plan.supplyPower = exact::toDouble(supplyPower);
+    plan.ledPower = exact::toDouble(sums.ledPower);
+    plan.ledShare = exact::toDouble(share);
 
-    StringPlan plan{c, &series, request, longest, {}, 0, 0, 0, 0, std::nullopt};
-    plan.circuit.count = longest;
-    for (const auto& [strings, leds] : {std::pair{firstStrings, first}, std::pair{secondStrings, second}}) {
-        if (strings == 0) continue;
-        std::int32_t wholeOhms = longestFit.wholeOhms;
-        if (leds != longest) {
-            const StringFit fit = fitOf(calculation, c, leds);
-            // Fewer LEDs than the longest string always leave more.
-            if (fit.fit != Fit::Leaves) return notComputable();
-            wholeOhms = fit.wholeOhms;
-        }
-        const std::optional<double> ohms = standardValueAtOrAbove(series, wholeOhms);
-        if (!ohms)
-            return noPlan(NoPlanReason::BeyondStandardValues, "Hesaplanan direnç " + ohmsText(kLargestStandardOhms, 2) +
-                                                                  "'un üzerinde: standart değer yok.");
-        Circuit string = c;
-        string.count = leds;
-        const PowerSplit split = powerSplit(*ohms, string);
-        plan.groups.push_back({strings, leds, wholeOhms, *ohms, split.point});
-        plan.supplyCurrent += strings * split.point.current;
-        plan.supplyPower += strings * split.supplyPower;
-        plan.ledPower += strings * split.ledPower;
+    plan.text = headLine(plan);
+    for (const std::string& line : lines) plan.text += "\n" + line;
+    plan.text += "\nBeslemeden " + exact::milliamperesText(sums.supplyCurrent) + ", " + exact::wattsText(supplyPower) +
+                 "; LED'lere " + exact::wattsText(sums.ledPower) + " (" + exact::shareText(share) + ")";
+    if (request.batteryMilliampereHours && *request.batteryMilliampereHours > 0) {
+        const Rational capacity = exact::decimalOf(*request.batteryMilliampereHours);
+        const Rational hours = capacity / (sums.supplyCurrent * 1000);
+        plan.batteryHours = exact::toDouble(hours);
+        plan.text += "\n" + exact::significantText(capacity, 6) + " mAh pil: " + exact::significantText(hours, 3) + " saat";
     }
-    plan.ledShare = plan.ledPower / plan.supplyPower;
-    if (request.batteryMilliampereHours && *request.batteryMilliampereHours > 0)
-        plan.batteryHours = *request.batteryMilliampereHours / (plan.supplyCurrent * 1000);
     return plan;
 }
 
 std::string planText(const StringPlanOutcome& outcome) {
     if (const NoPlan* none = std::get_if<NoPlan>(&outcome)) return none->text;
-    const StringPlan& plan = std::get<StringPlan>(outcome);
-    const std::int32_t strings = plan.stringCount();
-    std::string text = countText(plan.request.totalLeds) +
-                       " LED: " + (strings == 1 ? std::string("tek dizi") : countText(strings) + " paralel dizi") +
-                       " (";
-    if (plan.request.ledsPerString)
-        text += "dizi başına " + countText(*plan.request.ledsPerString) + " LED istendi)";
-    else if (strings == 1)
-        text += "hepsi seri)";
-    else
-        text += "bir dizide en çok " + countText(plan.longestString) + " LED)";
-    for (const StringGroup& group : plan.groups)
-        text += "\n" + countText(group.strings) + " dizi × " + countText(group.ledsPerString) + " LED (hesap " +
-                countText(group.wholeOhms) + " Ω): " + std::string(plan.series->name) + " " +
-                operatingPointText(group.ohms, plan.series->digits, group.point);
-    text += "\nBeslemeden " + significantText(plan.supplyCurrent * 1000, 3) + " mA, " +
-            significantText(plan.supplyPower, 2) + " W; LED'lere " + significantText(plan.ledPower, 2) + " W (%" +
-            significantText(plan.ledShare * 100, 2) + ")";
-    if (plan.batteryHours)
-        text += "\n" + significantText(*plan.request.batteryMilliampereHours, 6) +
-                " mAh pil: " + significantText(*plan.batteryHours, 3) + " saat";
-    return text;
+    return std::get<StringPlan>(outcome).text;
 }
 
 }  // namespace core

@@ -3,9 +3,9 @@
 //
 // One resistor shared by parallel LEDs does not share the current: the LED
 // with the lowest forward voltage takes most of it. So every string gets
-// its own resistor, and that resistor is what the calculator itself gives
-// for the string's count, from the same fields with only the count
-// changed, never from a second formula.
+// its own resistor: the series value at or above the exact resistance the
+// fields' inputs give with only the count changed, as the advice and the
+// details window start from for the main window's count.
 #pragma once
 
 #include "core/advice.h"
@@ -35,17 +35,20 @@ struct StringRequest {
     std::optional<double> batteryMilliampereHours;
 };
 
-// Equal strings of a plan and their resistor.
+// Equal strings of a plan and their resistor. The figures are exact;
+// the numbers are their nearest doubles.
 struct StringGroup {
     std::int32_t strings;        // how many such strings
     std::int32_t ledsPerString;  // LEDs in series in each
-    std::int32_t wholeOhms;      // the calculator's whole-ohm result for that count
+    double resistance;           // ohms the inputs give for that count
     double ohms;                 // the series value at or above it, one per string
     OperatingPoint point;        // what that value gives: string current, power, rating
+    std::string ohmsText;        // the value: "200 Ω"
 };
 
 struct StringPlan {
     Circuit circuit;  // supply, LED voltage and current of the mode (count: the longest string)
+    std::string supplyText;  // "12 V"
     const ResistorSeries* series;
     StringRequest request;
     // The most LEDs a string can have and still leave voltage for its
@@ -57,6 +60,7 @@ struct StringPlan {
     double ledPower;                  // watts that reach the LEDs
     double ledShare;                  // ledPower / supplyPower
     std::optional<double> batteryHours;
+    std::string text;  // planText
 
     std::int32_t stringCount() const;
 };
@@ -68,7 +72,6 @@ enum class NoPlanReason {
     NoVoltageForOneLed,    // even one LED takes the whole supply
     EmptyString,           // fewer than one LED per string asked for
     StringTooLong,         // the LEDs per string asked for leave nothing for the resistor
-    NotComputable,         // the calculation itself fails on these inputs
     BeyondStandardValues,  // a resistor above the largest standard value
 };
 
@@ -88,6 +91,7 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
 //   "11 LED: 3 paralel dizi (bir dizide en çok 5 LED)" (or "tek dizi (hepsi seri)")
 //   "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA, 0,08 W — ¼ W direnç yeterli"
 //   "1 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli"
+// (hesap: the resistance the inputs give, at four significant digits)
 //   "Beslemeden 60 mA, 0,72 W; LED'lere 0,44 W (%61)"
 //   "2.000 mAh pil: 33,3 saat"
 // For no plan, its reason.

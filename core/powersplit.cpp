@@ -1,11 +1,17 @@
 #include "core/powersplit.h"
 
-namespace core {
+#include "core/exactpoint.h"
 
-PowerSplit powerSplit(double ohms, const Circuit& circuit) {
-    const OperatingPoint point = operatingPoint(ohms, circuit.supply, circuit.ledVoltage, circuit.count);
-    const double ledVoltage = static_cast<double>(circuit.count) * circuit.ledVoltage;
-    return {point, ledVoltage * point.current, circuit.supply * point.current, ledVoltage / circuit.supply};
+namespace core::exact {
+
+core::PowerSplit PowerSplit::approximate() const {
+    return {point.approximate(), toDouble(ledPower), toDouble(supplyPower), toDouble(ledShare)};
 }
 
-}  // namespace core
+PowerSplit powerSplit(const Circuit& circuit, const Rational& ohms) {
+    const OperatingPoint point = operatingPoint(circuit, ohms);
+    const Rational leds = circuit.ledsVoltage();
+    return {point, leds * point.current, circuit.supply * point.current, leds / circuit.supply};
+}
+
+}  // namespace core::exact

@@ -1,10 +1,9 @@
 #include "core/standarddetails.h"
 
-#include "core/figuretext.h"
-#include "core/mode.h"
-#include "core/numbertext.h"
-
-#include <cmath>
+#include "core/exactcircuit.h"
+#include "core/exactfigures.h"
+#include "core/exactpoint.h"
+#include "core/exactseries.h"
 
 namespace core {
 
@@ -13,38 +12,45 @@ namespace {
 // The inputs exactly enough to recognise what was typed.
 constexpr int kInputDigits = 6;
 
-std::string inputsText(const std::optional<Circuit>& circuit, const CalculatorFields& f) {
-    if (!circuit) return "Ana penceredeki girdiler eksik.";
-    const std::string led = circuit->mode == Mode::LedType ? f.LEdtip : std::string("Girilen LED");
-    return led + ": " + significantText(circuit->ledVoltage, kInputDigits) + " V, " +
-           significantText(circuit->current * 1000, kInputDigits) + " mA; " + std::to_string(circuit->count) +
-           " LED seri, " + significantText(circuit->supply, kInputDigits) + " V kaynak";
+// A current at three significant digits, or as many more as it takes to
+// tell it from the current asked for that it lies above.
+std::string currentText(const exact::Rational& amperes, const exact::Rational& asked) {
+    const std::string askedText = exact::milliamperesText(asked);
+    std::string text = exact::milliamperesText(amperes);
+    for (int digits = 4; amperes > asked && text == askedText && digits <= 30; ++digits)
+        text = exact::milliamperesText(amperes, digits);
+    return text;
 }
 
-std::string wattsText(double watts) { return significantText(watts, 2) + " W"; }
+std::string inputsText(const std::optional<exact::Circuit>& circuit, const CalculatorFields& f) {
+    if (!circuit) return "Ana penceredeki girdiler eksik.";
+    const std::string led = circuit->mode == Mode::LedType ? f.LEdtip : std::string("Girilen LED");
+    return led + ": " + exact::voltsText(circuit->ledVoltage, kInputDigits) + ", " +
+           exact::milliamperesText(circuit->current, kInputDigits) + "; " + std::to_string(circuit->count) +
+           " LED seri, " + exact::voltsText(circuit->supply, kInputDigits) + " kaynak";
+}
 
-std::optional<StandardValueDetails> valueDetails(const ResistorSeries& series, std::optional<double> ohms,
-                                                 const Circuit& circuit) {
+std::optional<StandardValueDetails> valueDetails(const ResistorSeries& series,
+                                                 const std::optional<exact::Rational>& ohms,
+                                                 const exact::Circuit& circuit) {
     if (!ohms) return std::nullopt;
-    const auto code = colourCode(series, *ohms);
-    const PowerSplit split = powerSplit(*ohms, circuit);
-    // A result the inputs no longer back (no voltage left for the
-    // resistor) or values beyond the double range give nothing to show.
-    if (!code || !(split.point.current > 0) || !std::isfinite(split.point.power) || !std::isfinite(split.supplyPower))
-        return std::nullopt;
+    const double nearest = exact::toDouble(*ohms);
+    const auto code = colourCode(series, nearest);
+    if (!code) return std::nullopt;
+    const exact::PowerSplit split = exact::powerSplit(circuit, *ohms);
     StandardValueDetails d;
-    d.ohms = *ohms;
+    d.ohms = nearest;
     d.code = *code;
-    d.split = split;
+    d.split = split.approximate();
     d.aboveAskedCurrent = split.point.current > circuit.current;
-    d.ohmsText = ohmsText(*ohms, series.digits);
+    d.ohmsText = exact::ohmsText(*ohms, series.digits);
     d.bandsText = bandNamesText(code->bands());
-    d.currentText = significantText(split.point.current * 1000, 3) + " mA";
-    d.powerText = wattsText(split.point.power);
+    d.currentText = currentText(split.point.current, circuit.current);
+    d.powerText = exact::wattsText(split.point.power);
     d.ratingText = neededRatingText(split.point.rating);
-    d.ledPowerText = wattsText(split.ledPower);
-    d.supplyPowerText = wattsText(split.supplyPower);
-    d.shareText = "%" + significantText(split.ledShare * 100, 2);
+    d.ledPowerText = exact::wattsText(split.ledPower);
+    d.supplyPowerText = exact::wattsText(split.supplyPower);
+    d.shareText = exact::shareText(split.ledShare);
     return d;
 }
 
@@ -52,19 +58,23 @@ std::optional<StandardValueDetails> valueDetails(const ResistorSeries& series, s
 
 StandardDetails standardDetails(const CalculatorFields& f, const ResistorSeries& series) {
     StandardDetails details;
-    const std::optional<Circuit> circuit = circuitOf(f);
-    details.inputsText = inputsText(circuit, f);
-    if (!circuit) return details;
-    if (circuit->supply > kTouchSafeVolts)
+    const exact::Reading reading = exact::readResistance(f);
+    details.outcome = reading.outcome;
+    details.inputsText = inputsText(reading.circuit, f);
+    if (reading.circuit && reading.circuit->supply > static_cast<long long>(kTouchSafeVolts))
         details.safetyNote =
             "Dikkat: 60 V üzerindeki gerilim dokunmaya karşı güvenli değildir; böyle bir kaynakta seri direnç "
             "tehlikelidir ve çok güç yakar.";
-    const auto result = parseReal(f.OEdit);
-    if (!result) return details;
-    const double ohms = static_cast<double>(*result);
-    details.above = valueDetails(series, standardValueAtOrAbove(series, ohms), *circuit);
-    details.below = valueDetails(series, standardValueBelow(series, ohms), *circuit);
-    const std::string asked = significantText(circuit->current * 1000, 3) + " mA";
+    if (reading.outcome != ResultOutcome::Resistor) {
+        details.noResult = std::string(outcomeText(reading.outcome));
+        return details;
+    }
+    const exact::Circuit& circuit = *reading.circuit;
+    details.above = valueDetails(series, exact::valueAtOrAbove(series, reading.ohms), circuit);
+    details.below = valueDetails(series, exact::valueBelow(series, reading.ohms), circuit);
+    if (!details.above)
+        details.noResult = "Standart değer yok: gereken direnç " + ohmsText(kLargestStandardOhms, 2) + "'un üzerinde.";
+    const std::string asked = exact::milliamperesText(circuit.current);
     if (details.below && details.below->aboveAskedCurrent)
         details.currentNote = "Alttaki değer istenenden (" + asked + ") fazla akım verir.";
     if (details.above && details.above->aboveAskedCurrent)

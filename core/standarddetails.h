@@ -9,13 +9,15 @@
 #include "core/colourcode.h"
 #include "core/eseries.h"
 #include "core/powersplit.h"
+#include "core/resistance.h"
 
 #include <optional>
 #include <string>
 
 namespace core {
 
-// One standard value with its figures and their texts.
+// One standard value with its figures and their texts. The figures are
+// exact; the numbers here are their nearest doubles.
 struct StandardValueDetails {
     double ohms;
     ColourCode code;
@@ -26,7 +28,9 @@ struct StandardValueDetails {
 
     std::string ohmsText;         // "270 Ω"
     std::string bandsText;        // "kırmızı, mor, kahverengi, altın"
-    std::string currentText;      // "22,2 mA"
+    std::string currentText;      // "22,2 mA"; a current above the one asked for that
+                                  // rounds to its text gets the digits that tell them
+                                  // apart: "20,04 mA" beside 20 mA
     std::string powerText;        // the resistor's: "0,13 W"
     std::string ratingText;       // "¼ W", or "5 W yetmez"
     std::string ledPowerText;     // "0,13 W"
@@ -39,13 +43,18 @@ struct StandardValueDetails {
 inline constexpr double kTouchSafeVolts = 60;
 
 struct StandardDetails {
+    // What the main window shows for the fields; figures only for a resistor.
+    ResultOutcome outcome = ResultOutcome::NoMode;
+    // Why there are no figures, in Turkish (outcomeText, or that the
+    // resistance lies beyond the series); empty when there are.
+    std::string noResult;
     // The inputs of the mode in force, as the figures use them:
     // "Girilen LED: 2 V, 20 mA; 3 LED seri, 12 V kaynak" or, in LED-type
     // mode, "Standart Kırmızı 5mm: 1,7 V, 30 mA; 3 LED seri, 12 V kaynak".
     std::string inputsText;
-    // None when there is no result, the result lies beyond the series'
-    // range (no value above 10 MΩ, none below 1 Ω), or the inputs no
-    // longer leave a voltage for the resistor.
+    // The values at or above and below the exact resistance the inputs
+    // give; none when there is no result or the resistance lies beyond the
+    // series' range (no value above 10 MΩ, none below 1 Ω).
     std::optional<StandardValueDetails> above, below;
     // Says so when a value gives more current than asked for; else empty.
     std::string currentNote;

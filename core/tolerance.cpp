@@ -1,10 +1,8 @@
 #include "core/tolerance.h"
 
-#include "core/figuretext.h"
-#include "core/numbertext.h"
-
-#include <array>
-#include <cmath>
+#include "core/exactcircuit.h"
+#include "core/exactfigures.h"
+#include "core/exactseries.h"
 
 namespace core {
 
@@ -16,24 +14,65 @@ std::string_view subjectOf(ToleranceInput input) {
     return input == ToleranceInput::Supply ? "Besleme toleransı" : "LED gerilimi sapması";
 }
 
-std::string plusMinusText(double percent) { return "±" + percentText(percent); }
-
-std::string milliamperesText(double amperes) {
+std::string milliamperesText(const exact::Rational& amperes) {
     // Three digits with their zeros, so the three currents line up: 20,0
     // between 15,2 and 25,3. No current at all is a plain 0.
     if (amperes == 0) return "0 mA";
-    return significantText(amperes * 1000, 3, TrailingZeros::Kept) + " mA";
+    return exact::milliamperesText(amperes, 3, TrailingZeros::Kept);
 }
 
-std::string warningText(const WorstCase& worst, Mode mode) {
+// The figures exactly, with the circuit's current asked for.
+struct ExactWorstCase {
+    exact::Rational ohms, resistorTolerance, nominal, least, greatest, greatestPower, percentAbove;
+    exact::Rational leastSupply, greatestLedVoltage;
+    std::optional<double> rating;
+    bool mayStayDark;
+};
+
+std::optional<ExactWorstCase> exactWorstCase(const exact::Reading& reading, const ResistorSeries& series,
+                                             const Tolerances& tolerances) {
+    if (reading.outcome != ResultOutcome::Resistor || !isAcceptedTolerance(tolerances.supplyPercent) ||
+        !isAcceptedTolerance(tolerances.ledVoltagePercent))
+        return std::nullopt;
+    const auto ohms = exact::valueAtOrAbove(series, reading.ohms);
+    if (!ohms) return std::nullopt;
+    const exact::Circuit& c = *reading.circuit;
+    const exact::Rational s = exact::decimalOf(tolerances.supplyPercent) / 100;
+    const exact::Rational v = exact::decimalOf(tolerances.ledVoltagePercent) / 100;
+    const exact::Rational t = exact::toleranceOf(series);
+    const exact::Rational leds = c.ledsVoltage();
+
+    ExactWorstCase w;
+    w.ohms = *ohms;
+    w.resistorTolerance = t;
+    w.nominal = c.drop() / *ohms;
+    // Least: low supply, high LED voltage, high resistance. An LED with
+    // less than its forward voltage across it passes (next to) no current.
+    w.leastSupply = c.supply * (1 - s);
+    w.greatestLedVoltage = leds * (1 + v);
+    const exact::Rational leastDrop = w.leastSupply - w.greatestLedVoltage;
+    w.mayStayDark = !(leastDrop > 0);
+    w.least = w.mayStayDark ? exact::Rational(0) : leastDrop / (*ohms * (1 + t));
+    // Greatest: high supply, low LED voltage, low resistance; the power
+    // drop² / R is greatest there too.
+    const exact::Rational greatestDrop = c.supply * (1 + s) - leds * (1 - v);
+    const exact::Rational leastOhms = *ohms * (1 - t);
+    w.greatest = greatestDrop / leastOhms;
+    w.greatestPower = greatestDrop * greatestDrop / leastOhms;
+    w.rating = exact::powerRatingFor(w.greatestPower);
+    w.percentAbove = (w.greatest / c.current - 1) * 100;
+    return w;
+}
+
+std::string warningText(const ExactWorstCase& worst, Mode mode) {
     std::string text;
     if (worst.percentAbove > 0)
         text = std::string("En yüksek akım, ") + (mode == Mode::LedType ? "LED tipinin akımının " : "istenen akımın ") +
-               percentText(worst.percentAbove) + " üzerinde.";
+               exact::percentText(worst.percentAbove) + " üzerinde.";
     if (worst.mayStayDark)
         text += std::string(text.empty() ? "" : " ") + "LED'ler yanmayabilir: en düşük beslemede " +
-                significantText(worst.leastSupply, 4) + " V var, LED'ler " +
-                significantText(worst.greatestLedVoltage, 4) + " V isteyebilir.";
+                exact::voltsText(worst.leastSupply, 4) + " var, LED'ler " +
+                exact::voltsText(worst.greatestLedVoltage, 4) + " isteyebilir.";
     return text;
 }
 
@@ -45,76 +84,56 @@ ToleranceReading readTolerance(ToleranceInput input, std::string_view text) {
     const std::string range =
         "%0 ile %" + significantText(kLargestTolerancePercent, 2) + " arasında bir değer giriniz.";
     const std::string subject(subjectOf(input));
-    // A lone comma is as empty as no text at all; "0" and "0," are 0 %.
-    if (text.find_first_of("0123456789") == std::string_view::npos) return {std::nullopt, subject + " boş: " + range};
-    const auto value = parseReal(text);
-    if (!value) return {std::nullopt, subject + " bir sayı değil: " + range};
-    const double percent = static_cast<double>(*value);
-    if (!isAcceptedTolerance(percent))
-        return {std::nullopt, subject + " %" + generalNumberText(*value) + " olamaz: " + range};
-    return {percent, {}};
-}
-
-std::optional<WorstCase> worstCase(const Circuit& circuit, double ohms, double resistorTolerance,
-                                   const Tolerances& tolerances) {
-    if (!isAcceptedTolerance(tolerances.supplyPercent) || !isAcceptedTolerance(tolerances.ledVoltagePercent) ||
-        !(resistorTolerance >= 0 && resistorTolerance < 1) || !(ohms > 0) || !(circuit.current > 0))
-        return std::nullopt;
-    const double s = tolerances.supplyPercent / 100;
-    const double v = tolerances.ledVoltagePercent / 100;
-    const double leds = static_cast<double>(circuit.count) * circuit.ledVoltage;
-    const double nominalDrop = circuit.supply - leds;
-    if (!(nominalDrop > 0)) return std::nullopt;
-
-    WorstCase worst{};
-    worst.ohms = ohms;
-    worst.resistorTolerance = resistorTolerance;
-    worst.nominal = nominalDrop / ohms;
-    // Least: low supply, high LED voltage, high resistance. An LED with
-    // less than its forward voltage across it passes (next to) no current.
-    worst.leastSupply = circuit.supply * (1 - s);
-    worst.greatestLedVoltage = leds * (1 + v);
-    const double leastDrop = worst.leastSupply - worst.greatestLedVoltage;
-    worst.mayStayDark = !(leastDrop > 0);
-    worst.least = worst.mayStayDark ? 0 : leastDrop / (ohms * (1 + resistorTolerance));
-    // Greatest: high supply, low LED voltage, low resistance; the power
-    // drop² / R is greatest there too.
-    const double greatestDrop = circuit.supply * (1 + s) - leds * (1 - v);
-    const double leastOhms = ohms * (1 - resistorTolerance);
-    worst.greatest = greatestDrop / leastOhms;
-    worst.greatestPower = greatestDrop * greatestDrop / leastOhms;
-    worst.rating = powerRatingFor(worst.greatestPower);
-    worst.percentAbove = (worst.greatest / circuit.current - 1) * 100;
-    for (const double figure : {worst.nominal, worst.least, worst.greatest, worst.greatestPower, worst.percentAbove})
-        if (!std::isfinite(figure)) return std::nullopt;
-    return worst;
+    if (text.empty()) return {std::nullopt, subject + " boş: " + range};
+    const auto value = exact::parse(text);
+    // A lone comma is no number; "0" and "0," are 0 %.
+    if (!value || text.find_first_of("0123456789") == std::string_view::npos)
+        return {std::nullopt, subject + " bir sayı değil: " + range};
+    if (*value < 0 || *value > static_cast<long long>(kLargestTolerancePercent)) {
+        const exact::Rational magnitude = *value < 0 ? exact::Rational(-*value) : *value;
+        return {std::nullopt, subject + " %" + (*value < 0 ? "-" : "") + exact::significantText(magnitude, 15) +
+                                  " olamaz: " + range};
+    }
+    return {exact::toDouble(*value), {}};
 }
 
 std::optional<WorstCase> worstCase(const CalculatorFields& f, const ResistorSeries& series,
                                    const Tolerances& tolerances) {
-    const auto circuit = circuitOf(f);
-    const auto result = parseFiniteDouble(f.OEdit);
-    if (!circuit || !result) return std::nullopt;
-    const auto ohms = standardValueAtOrAbove(series, *result);
-    if (!ohms) return std::nullopt;
-    return worstCase(*circuit, *ohms, series.tolerance, tolerances);
+    const auto w = exactWorstCase(exact::readResistance(f), series, tolerances);
+    if (!w) return std::nullopt;
+    const auto d = [](const exact::Rational& value) { return exact::toDouble(value); };
+    return WorstCase{d(w->ohms),          d(w->resistorTolerance), d(w->nominal),     d(w->least),
+                     d(w->greatest),      d(w->greatestPower),     w->rating,         d(w->percentAbove),
+                     w->mayStayDark,      d(w->leastSupply),       d(w->greatestLedVoltage)};
 }
 
-ToleranceTexts toleranceTexts(const std::optional<WorstCase>& worst, Mode mode) {
-    if (!worst) {
-        const std::string none(kNoFigure);
-        return {none, none, none, none, none, none, none, {}};
+ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& series,
+                              const std::optional<Tolerances>& tolerances) {
+    const std::string none(kNoFigure);
+    const std::string tolerance = exact::plusMinusText(exact::toleranceOf(series) * 100);
+    ToleranceTexts texts{none, tolerance, std::string(series.name) + " (" + tolerance + ")",
+                         none, none,      none,
+                         none, none,      {}};
+    const exact::Reading reading = exact::readResistance(f);
+    if (reading.outcome != ResultOutcome::Resistor) {
+        texts.warning = outcomeText(reading.outcome);
+        return texts;
     }
-    return {ohmsText(worst->ohms, 3),          plusMinusText(worst->resistorTolerance * 100),
-            milliamperesText(worst->least),    milliamperesText(worst->nominal),
-            milliamperesText(worst->greatest), significantText(worst->greatestPower, 2) + " W",
-            neededRatingText(worst->rating),   warningText(*worst, mode)};
-}
-
-ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& series, const Tolerances& tolerances) {
-    ToleranceTexts texts = toleranceTexts(worstCase(f, series, tolerances), modeOf(f));
-    // With the series it comes from, as the first tab names the series.
-    texts.resistorTolerance = std::string(series.name) + " (" + std::string(series.toleranceText) + ")";
+    const auto ohms = exact::valueAtOrAbove(series, reading.ohms);
+    if (!ohms) {
+        texts.warning = "Standart değer yok: gereken direnç " + ohmsText(kLargestStandardOhms, 2) + "'un üzerinde.";
+        return texts;
+    }
+    texts.resistor = exact::ohmsText(*ohms, 3);
+    texts.nominal = milliamperesText(reading.circuit->currentThrough(*ohms));
+    if (!tolerances) return texts;
+    const auto w = exactWorstCase(reading, series, *tolerances);
+    if (!w) return texts;
+    texts.least = milliamperesText(w->least);
+    texts.greatest = milliamperesText(w->greatest);
+    texts.greatestPower = exact::wattsText(w->greatestPower);
+    texts.rating = neededRatingText(w->rating);
+    texts.warning = warningText(*w, reading.circuit->mode);
     return texts;
 }
 

@@ -7,7 +7,8 @@
 
 #include "core/advice.h"
 #include "core/calculator.h"
-#include "core/mode.h"
+#include "core/eseries.h"
+#include "core/resistance.h"
 
 #include <optional>
 #include <string>
@@ -16,6 +17,8 @@
 namespace core {
 
 // The tolerances the user gives, each ± in percent of the nominal value.
+// A percent counts as the decimal it was read from (the shortest text of
+// the double), so 0,1 % is exactly a thousandth.
 struct Tolerances {
     double supplyPercent = 5;
     double ledVoltagePercent = 10;
@@ -28,9 +31,10 @@ inline constexpr double kLargestTolerancePercent = 50;
 // Whether `percent` lies within 0 ... 50 (a NaN does not).
 bool isAcceptedTolerance(double percent);
 
-// The two tolerance fields and their readings: the percent, or why the
-// text is refused, in Turkish ("Besleme toleransı %60 olamaz: %0 ile %50
-// arasında bir değer giriniz."). A refused value is never clamped.
+// The two tolerance fields and their readings: the percent (the double
+// nearest to the text's value), or why the text is refused, in Turkish
+// ("Besleme toleransı %60 olamaz: %0 ile %50 arasında bir değer
+// giriniz."). A refused value is never clamped.
 enum class ToleranceInput { Supply, LedVoltage };
 struct ToleranceReading {
     std::optional<double> percent;  // when accepted
@@ -38,7 +42,8 @@ struct ToleranceReading {
 };
 ToleranceReading readTolerance(ToleranceInput input, std::string_view text);
 
-// The figures for one resistor and the tolerances.
+// The figures for the value of the series at or above the resistance the
+// inputs give, worked out exactly; these are their nearest doubles.
 struct WorstCase {
     double ohms;                   // the resistor the figures are for
     double resistorTolerance;      // its tolerance, a fraction (0,05 for ±5 %)
@@ -46,7 +51,7 @@ struct WorstCase {
     double least;                  // amperes; 0 when the LEDs may stay dark
     double greatest;               // amperes
     double greatestPower;          // watts, in the resistor, at the greatest current
-    std::optional<double> rating;  // powerRatingFor(greatestPower)
+    std::optional<double> rating;  // at least twice the greatest power
     double percentAbove;           // greatest over the current asked for (the typed
                                    // one or the LED type's), percent; below it negative
     bool mayStayDark;              // no voltage left for the resistor at the least corner
@@ -54,34 +59,29 @@ struct WorstCase {
     double greatestLedVoltage;     // volts, all LEDs together at the least corner
 };
 
-// None when a tolerance is not accepted (the resistor's: 0 up to below 1),
-// the resistance is not above 0, the nominal parts leave no voltage for the
-// resistor, the current asked for is not above 0, or a figure is not finite.
-std::optional<WorstCase> worstCase(const Circuit& circuit, double ohms, double resistorTolerance,
-                                   const Tolerances& tolerances);
-
-// The worst case for the fields as a calculation tick left them, with the
-// value of `series` at or above the ohm result; none as above, and when
-// the fields give no circuit or the ohm result has no standard value.
+// None when a tolerance is not accepted, the main window has no result for
+// the fields, or the resistance has no standard value in the series.
 std::optional<WorstCase> worstCase(const CalculatorFields& f, const ResistorSeries& series,
                                    const Tolerances& tolerances);
 
-// The figures as the window shows them; "—" for each when there are none
-// (and no warning).
-// The fields' version names the series and its tolerance even then.
+// The figures as the window shows them; "—" for each when there are none.
 struct ToleranceTexts {
     std::string resistor;           // "300 Ω"
-    std::string resistorTolerance;  // "±%5"; the fields' version "E24 (±%5)"
+    std::string resistorTolerance;  // "±%5"
+    std::string seriesTolerance;    // the series with it: "E24 (±%5)", also without figures
     std::string least;              // "15,2 mA"
     std::string nominal;            // "20,0 mA"
     std::string greatest;           // "25,3 mA"
     std::string greatestPower;      // "0,18 W"
-    std::string rating;             // "½ W direnç yeterli"
-    std::string warning;            // what the user should know, one or two sentences
+    std::string rating;             // "½ W"
+    std::string warning;            // what the user should know, one or two sentences,
+                                    // or why there are no figures
 };
-ToleranceTexts toleranceTexts(const std::optional<WorstCase>& worst, Mode mode);
 
-// Both steps at once: what the window shows after every change.
-ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& series, const Tolerances& tolerances);
+// What the window shows after every change. `tolerances` is none while a
+// tolerance field is refused: the figures the tolerances give are then
+// "—", and the refusal says why.
+ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& series,
+                              const std::optional<Tolerances>& tolerances);
 
 }  // namespace core

@@ -73,11 +73,11 @@ void CircuitDrawing::setPlan(const core::StringPlanOutcome& outcome, const QStri
     hidden_ = 0;
     supply_.clear();
     if (const auto* plan = std::get_if<core::StringPlan>(&outcome)) {
-        supply_ = fromUtf8(core::significantText(plan->circuit.supply, 4)) + QStringLiteral(" V");
+        supply_ = fromUtf8(plan->supplyText);
         int total = 0;
         for (const core::StringGroup& group : plan->groups) {
             total += group.strings;
-            const QString value = fromUtf8(core::ohmsText(group.ohms, plan->series->digits));
+            const QString value = fromUtf8(group.ohmsText);
             for (int i = 0; i < group.strings && int(strings_.size()) < kMostStringsDrawn; ++i)
                 strings_.push_back({group.ledsPerString, value});
         }

@@ -115,7 +115,8 @@ void StandardTab::follow(const core::CalculatorFields& fields, const core::Resis
     const QString note = fromCore(details.currentNote);
     showValue(above_, details.above, note);
     showValue(below_, details.below, note);
-    currentNote_->setText(note);
+    // Where there are no figures, the same line says why.
+    currentNote_->setText(note.isEmpty() ? fromCore(details.noResult) : note);
     safetyNote_->setText(fromCore(details.safetyNote));
 }
 

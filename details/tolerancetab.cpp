@@ -78,10 +78,10 @@ ToleranceTab::ToleranceTab(QWidget* parent) : DetailsTab(parent) {
     auto* inputs =
         new ui::SkinGroupBox(QStringLiteral("tolerancesGroup"), this,
                              {kGroupLeft, kInputsTop, kGroupWidth, kInputsHeight}, QStringLiteral("Toleranslar"));
-    supplyTolerance_ =
-        toleranceInput(inputs, "supplyTolerance", QStringLiteral("&Besleme toleransı :"), 0, tolerances_.supplyPercent);
+    supplyTolerance_ = toleranceInput(inputs, "supplyTolerance", QStringLiteral("&Besleme toleransı :"), 0,
+                                      tolerances_->supplyPercent);
     ledVoltageSpread_ = toleranceInput(inputs, "ledVoltageSpread", QStringLiteral("LED &gerilimi sapması :"), 1,
-                                       tolerances_.ledVoltagePercent);
+                                       tolerances_->ledVoltagePercent);
     resistor_ = figure(inputs, "resistor", QStringLiteral("Direnç :"), kLabel2, kField2, kFieldWidth2, 0);
     resistorTolerance_ =
         figure(inputs, "resistorTolerance", QStringLiteral("Direnç toleransı :"), kLabel2, kField2, kFieldWidth2, 1);
@@ -132,9 +132,12 @@ void ToleranceTab::follow(const core::CalculatorFields& fields, const core::Resi
 void ToleranceTab::readTolerances() {
     const auto supply = core::readTolerance(core::ToleranceInput::Supply, supplyTolerance_->text().toStdString());
     const auto leds = core::readTolerance(core::ToleranceInput::LedVoltage, ledVoltageSpread_->text().toStdString());
-    // A refused value leaves the figures as the last accepted one gave them.
-    if (supply.percent) tolerances_.supplyPercent = *supply.percent;
-    if (leds.percent) tolerances_.ledVoltagePercent = *leds.percent;
+    // While a value is refused, the figures it would give are not shown:
+    // those of an earlier keystroke would belong to another tolerance.
+    if (supply.percent && leds.percent)
+        tolerances_ = core::Tolerances{*supply.percent, *leds.percent};
+    else
+        tolerances_.reset();
     QStringList refusals;
     for (const auto* reading : {&supply, &leds})
         if (!reading->refusal.empty()) refusals << fromCore(reading->refusal);
@@ -145,7 +148,7 @@ void ToleranceTab::readTolerances() {
 void ToleranceTab::showFigures() {
     const core::ToleranceTexts texts = core::toleranceTexts(fields_, *series_, tolerances_);
     resistor_->setTextIfChanged(fromCore(texts.resistor));
-    resistorTolerance_->setTextIfChanged(fromCore(texts.resistorTolerance));
+    resistorTolerance_->setTextIfChanged(fromCore(texts.seriesTolerance));
     least_->setTextIfChanged(fromCore(texts.least));
     nominal_->setTextIfChanged(fromCore(texts.nominal));
     greatest_->setTextIfChanged(fromCore(texts.greatest));

@@ -46,7 +46,8 @@ private:
 
     core::CalculatorFields fields_;
     const core::ResistorSeries* series_ = &core::E24;
-    core::Tolerances tolerances_;
+    // The tolerances the fields hold; none while one of them is refused.
+    std::optional<core::Tolerances> tolerances_ = core::Tolerances{};
 };
 
 }  // namespace details
