@@ -92,8 +92,8 @@ BENCHMARK(BM_TrimTrailingZeros)->Name(MODE "TrimTrailingZeros");
 // The ohm field's advice, which every calculation tick writes beside its
 // results (its cost is part of the calculation tick's figure).
 void BM_AdviceText(benchmark::State& state) {
-    const core::Circuit typical = {core::Mode::KnownValues, 12, 2, 3, 0.02};
-    for (auto _ : state) benchmark::DoNotOptimize(core::adviceText(*core::resistorAdvice(typical, 300)));
+    const core::CalculatorFields typical = knownValues();
+    for (auto _ : state) benchmark::DoNotOptimize(core::adviceText(*core::resistorAdvice(typical)));
 }
 BENCHMARK(BM_AdviceText);
 

@@ -34,6 +34,7 @@ Reading readResistance(const CalculatorFields& fields) {
     CalculatorFields f = fields;
     if (!checkTick(f)) {
         reading.outcome = ResultOutcome::InvalidValues;
+        reading.circuit = exact::circuitOf(fields);
         return reading;
     }
     reading.circuit = exact::circuitOf(f);

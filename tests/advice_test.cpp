@@ -86,26 +86,6 @@ TEST(PowerRating, SmallestAtLeastTwiceThePower) {
     for (const auto& r : rows) EXPECT_EQ(core::powerRatingFor(r.watts), r.rating) << r.watts;
 }
 
-TEST(OperatingPoint, CurrentPowerAndRating) {
-    const struct {
-        double ohms, supply, ledVolts;
-        std::int32_t count;
-        double current, power;
-        std::optional<double> rating;
-    } rows[] = {
-        {300, 12, 2, 3, 0.02, 0.12, 0.25}, {330, 12, 2, 3, 6.0 / 330, 36.0 / 330, 0.25},
-        {200, 12, 2, 1, 0.05, 0.5, 1},  // exactly twice 0,5 W: 1 W is enough
-        {1100, 24, 2, 1, 0.02, 0.44, 1},   {10, 12, 2, 1, 1, 10, kNone},
-    };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.ohms);
-        const core::OperatingPoint p = core::operatingPoint(r.ohms, r.supply, r.ledVolts, r.count);
-        EXPECT_DOUBLE_EQ(p.current, r.current);
-        EXPECT_DOUBLE_EQ(p.power, r.power);
-        EXPECT_EQ(p.rating, r.rating);
-    }
-}
-
 // The advice a calculation tick writes beside its ohm result: the two
 // lines the window shows, above the pointer to the details.
 TEST(Advice, WrittenByTheCalculationTick) {
@@ -218,29 +198,63 @@ TEST(Advice, NoneWithoutAResistorToBuy) {
     EXPECT_EQ(cleared.advice, "");
 }
 
-// The advice for a result in a circuit: the value to buy from each series
-// and what it gives.
-TEST(Advice, ForAResultInACircuit) {
-    const core::Circuit typical = {core::Mode::KnownValues, 12, 2, 3, 0.02};
-    const auto advice = core::resistorAdvice(typical, 300);
+// The advice for the fields: the value to buy from each series, what it
+// gives, and the nearest doubles of its exact figures.
+TEST(Advice, ForTheFieldsInputs) {
+    const auto advice = core::resistorAdvice(knownValues("20", "2", "3", "12"));
     ASSERT_TRUE(advice);
     EXPECT_EQ(advice->e24.series, &core::E24);
     EXPECT_EQ(advice->e24.ohms, 300);
-    EXPECT_DOUBLE_EQ(advice->e24.point.current, 0.02);
-    EXPECT_DOUBLE_EQ(advice->e24.point.power, 0.12);
+    EXPECT_EQ(advice->e24.point.current, 0.02);
+    EXPECT_EQ(advice->e24.point.power, 0.12);
     EXPECT_EQ(advice->e24.point.rating, 0.25);
     EXPECT_EQ(advice->e12.series, &core::E12);
     EXPECT_EQ(advice->e12.ohms, 330);
-    EXPECT_NEAR(advice->e12.point.current, 0.0182, 0.00005);
-    EXPECT_NEAR(advice->e12.point.power, 0.109, 0.0005);
+    EXPECT_EQ(advice->e12.point.current, 6.0 / 330);
+    EXPECT_EQ(advice->e12.point.power, 36.0 / 330);
     EXPECT_EQ(advice->e12.point.rating, 0.25);
 
     // No voltage left for the resistor, or a result out of the series' range.
-    const core::Circuit sixLeds = {core::Mode::KnownValues, 12, 2, 6, 0.02};
-    EXPECT_EQ(core::resistorAdvice(sixLeds, 300), std::nullopt);
-    EXPECT_EQ(core::resistorAdvice(typical, 0), std::nullopt);
-    EXPECT_EQ(core::resistorAdvice(typical, -100), std::nullopt);
-    EXPECT_EQ(core::resistorAdvice(typical, 10100000), std::nullopt);
+    EXPECT_EQ(core::resistorAdvice(knownValues("20", "2", "6", "12")), std::nullopt);
+    EXPECT_EQ(core::resistorAdvice(knownValues("20", "2", "7", "12")), std::nullopt);
+    EXPECT_EQ(core::resistorAdvice(knownValues("0,001", "2", "1", "12,1")), std::nullopt);
+    EXPECT_EQ(core::resistorAdvice(knownValues("20", "2", "", "12")), std::nullopt);
+}
+
+// Every figure is rounded half up from its exact value, and every decision
+// is made on exact values, so neither binary noise nor the compiler's
+// floating-point settings can change a text.
+TEST(Advice, ExactFiguresAndDecisions) {
+    const struct {
+        const char* what;
+        CalculatorFields f;
+        const char* text;
+    } rows[] = {
+        {"9,125 mA is a tie", knownValues("9,125", "2", "1", "2,9125"),
+         "E24 (±%5): 100 Ω → 9,13 mA, 0,0083 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 100 Ω → 9,13 mA, 0,0083 W — ⅛ W direnç yeterli"},
+        {"66,75 mA and 0,4455 W are ties", knownValues("66,75", "2", "1", "8,675"),
+         "E24 (±%5): 100 Ω → 66,8 mA, 0,45 W — 1 W direnç yeterli\n"
+         "E12 (±%10): 100 Ω → 66,8 mA, 0,45 W — 1 W direnç yeterli"},
+        {"732,5 mA is a tie", knownValues("732,5", "2", "1", "9,325"),
+         "E24 (±%5): 10 Ω → 733 mA, 5,4 W — 5 W direnç yetmez\n"
+         "E12 (±%10): 10 Ω → 733 mA, 5,4 W — 5 W direnç yetmez"},
+        {"0,0625 W: twice is exactly ⅛ W", ledType("Standart Turuncu 5mm", "13", "24,6"),
+         "E24 (±%5): 91 Ω → 27,5 mA, 0,069 W — ¼ W direnç yeterli\n"
+         "E12 (±%10): 100 Ω → 25 mA, 0,063 W — ⅛ W direnç yeterli"},
+        {"0,25 W: twice is exactly ½ W, also where a fused multiply-add would round",
+         knownValues("500", "1,7", "5", "9"),
+         "E24 (±%5): 1 Ω → 500 mA, 0,25 W — ½ W direnç yeterli\n"
+         "E12 (±%10): 1 Ω → 500 mA, 0,25 W — ½ W direnç yeterli"},
+        {"470 Ω gives exactly 1 mA", knownValues("1", "2,3", "3", "7,37"),
+         "E24 (±%5): 470 Ω → 1 mA, 0,00047 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 470 Ω → 1 mA, 0,00047 W — ⅛ W direnç yeterli"},
+    };
+    for (const auto& r : rows) {
+        CalculatorFields f = r.f;
+        EXPECT_TRUE(core::calculationTick(f)) << r.what;
+        EXPECT_EQ(f.advice, std::string(r.text) + kHint) << r.what;
+    }
 }
 
 // Inputs whose advice lies on a rounding edge of its shown digits or of

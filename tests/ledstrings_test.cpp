@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 #include <tuple>
@@ -34,11 +36,11 @@ core::StringRequest request(std::int32_t total, std::optional<std::int32_t> perS
     return {total, perString, battery};
 }
 
-// A group as the tests write it: strings × LEDs, the whole-ohm result, the
-// standard value and the string current in mA.
+// A group as the tests write it: strings × LEDs, the resistance the inputs
+// give, the standard value and the string current in mA.
 struct Group {
-    std::int32_t strings, leds, wholeOhms;
-    double ohms, milliamperes;
+    std::int32_t strings, leds;
+    double resistance, ohms, milliamperes;
 };
 
 TEST(LedStrings, WorkedPlans) {
@@ -77,7 +79,7 @@ TEST(LedStrings, WorkedPlans) {
             const Group& want = c.groups[i];
             EXPECT_EQ(got.strings, want.strings) << i;
             EXPECT_EQ(got.ledsPerString, want.leds) << i;
-            EXPECT_EQ(got.wholeOhms, want.wholeOhms) << i;
+            EXPECT_DOUBLE_EQ(got.resistance, want.resistance) << i;
             EXPECT_EQ(got.ohms, want.ohms) << i;
             EXPECT_NEAR(got.point.current * 1000, want.milliamperes, 1e-9) << i;
         }
@@ -147,9 +149,8 @@ TEST(LedStrings, NoPlan) {
         {"zero per string", typical, request(6, 0), NoPlanReason::EmptyString, "Bir dizide en az 1 LED olmalı."},
         {"above 10 MΩ", knownValues("0,0001", "2", "12"), request(6), NoPlanReason::BeyondStandardValues,
          "Hesaplanan direnç 10 MΩ'un üzerinde: standart değer yok."},
-        // Beyond the calculation's own range of whole ohms.
-        {"above 2^31 Ω", knownValues("0,000001", "2", "12"), request(6), NoPlanReason::NotComputable,
-         "Bu değerlerle direnç hesaplanamıyor."},
+        // Beyond the main window's range of whole ohms, still the same answer.
+        {"above 2^31 Ω", knownValues("0,000001", "2", "12"), request(6), NoPlanReason::BeyondStandardValues, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -162,11 +163,18 @@ TEST(LedStrings, NoPlan) {
     }
 }
 
-// The calculator's own result for `count` LEDs from the same fields.
-std::string calculatedOhms(CalculatorFields f, std::int32_t count) {
-    (f.bsSkinCheckRadioBox1 ? f.LEDs : f.Ledss) = std::to_string(count);
-    if (!core::calculationTick(f)) return "(fails)";
-    return f.OEdit;
+// A decimal text of up to three fraction digits in thousandths, exactly.
+long long thousandths(const std::string& text) {
+    std::string digits = text;
+    const auto comma = digits.find(',');
+    std::size_t fraction = 0;
+    if (comma != std::string::npos) {
+        fraction = digits.size() - comma - 1;
+        digits.erase(comma, 1);
+    }
+    long long value = digits.empty() ? 0 : std::stoll(digits);
+    for (; fraction < 3; ++fraction) value *= 10;
+    return value;
 }
 
 std::string decimalText(std::mt19937& random, int integerDigitsMax) {
@@ -181,36 +189,36 @@ std::string decimalText(std::mt19937& random, int integerDigitsMax) {
 }
 
 // Random inputs of both modes: every plan holds exactly the total, in
-// strings that each leave a voltage for their resistor, with the resistor
-// the calculator gives for that count; without a length asked for, the
-// fewest such strings, their lengths at most one apart.
+// strings that each leave a voltage for their resistor, with the series
+// value at or above the resistance the inputs give for that count; without
+// a length asked for, the fewest such strings, their lengths at most one
+// apart, and no longer string would leave a voltage.
 TEST(LedStrings, RandomInputs) {
     std::mt19937 random(20261216);
     std::uniform_int_distribution<int> total(1, core::kMostLedsInPlan), type(0, 7), coin(0, 3);
     int plans = 0;
     for (int round = 0; round < 4000; ++round) {
-        CalculatorFields f = coin(random) == 0 ? ledType(std::string(core::LedTypes[type(random)].text), "")
-                                               : knownValues(decimalText(random, 3), decimalText(random, 1), "");
-        (f.bsSkinCheckRadioBox1 ? f.Gerilim : f.gerilim2) = decimalText(random, 3);
+        const bool typed = coin(random) != 0;
+        const core::LedType& led = core::LedTypes[std::size_t(type(random))];
+        CalculatorFields f = typed ? knownValues(decimalText(random, 3), decimalText(random, 1), "")
+                                   : ledType(std::string(led.text), "");
+        (typed ? f.Gerilim : f.gerilim2) = decimalText(random, 3);
         const std::int32_t n = total(random);
         std::optional<std::int32_t> perString;
         if (coin(random) == 0) perString = std::uniform_int_distribution<int>(1, 40)(random);
         SCOPED_TRACE(f.LEDI + " mA " + f.LEDU + " V " + f.Gerilim + f.gerilim2 + " V " + f.LEdtip + " total " +
                      std::to_string(n) + " per string " + std::to_string(perString.value_or(0)));
+        // Supply and LED voltage in millivolts, exactly: k LEDs leave a
+        // voltage when k × LED < supply.
+        const long long supply = thousandths(typed ? f.Gerilim : f.gerilim2);
+        const long long ledVoltage = typed ? thousandths(f.LEDU) : std::llround(led.voltage * 1000);
+        const auto leaves = [&](long long k) { return k * ledVoltage < supply; };
         const auto outcome = core::planStrings(f, request(n, perString), core::E24);
         const auto* plan = std::get_if<StringPlan>(&outcome);
         if (!plan) {
             const auto reason = std::get<core::NoPlan>(outcome).reason;
-            if (reason == NoPlanReason::NoVoltageForOneLed) {
-                const std::string one = calculatedOhms(f, 1);
-                EXPECT_TRUE(one == "(fails)" || core::parseInteger(one) <= 0) << one;
-            }
-            if (reason == NoPlanReason::StringTooLong) {
-                const std::string asked = calculatedOhms(f, *perString);
-                EXPECT_TRUE(asked == "(fails)" || core::parseInteger(asked) <= 0 ||
-                            !(core::parseInteger(calculatedOhms(f, 1)) > 0))
-                    << asked;
-            }
+            if (reason == NoPlanReason::NoVoltageForOneLed) EXPECT_FALSE(leaves(1));
+            if (reason == NoPlanReason::StringTooLong) EXPECT_FALSE(leaves(std::min(*perString, n)));
             continue;
         }
         ++plans;
@@ -219,19 +227,17 @@ TEST(LedStrings, RandomInputs) {
             leds += group.strings * group.ledsPerString;
             shortest = std::min(shortest, group.ledsPerString);
             longest = std::max(longest, group.ledsPerString);
-            EXPECT_GT(group.wholeOhms, 0);
+            EXPECT_TRUE(leaves(group.ledsPerString));
             EXPECT_GT(group.point.current, 0);
-            EXPECT_GE(group.ohms, group.wholeOhms);
-            EXPECT_EQ(calculatedOhms(f, group.ledsPerString), std::to_string(group.wholeOhms));
+            const double resistance =
+                double(supply - group.ledsPerString * ledVoltage) / 1000 / plan->circuit.current;
+            EXPECT_NEAR(group.resistance, resistance, 1e-9 * resistance);
+            EXPECT_GE(group.ohms, group.resistance);
+            EXPECT_EQ(core::standardValueBelow(core::E24, group.ohms).value_or(0) < group.resistance, true);
         }
         EXPECT_EQ(leds, n);
         EXPECT_LE(longest, plan->longestString);
-        if (plan->longestString < n) {
-            const std::string next = calculatedOhms(f, plan->longestString + 1);
-            EXPECT_TRUE(next == "(fails)" || core::parseInteger(next) <= 0 ||
-                        !(plan->circuit.supply - (plan->longestString + 1) * plan->circuit.ledVoltage > 0))
-                << next;
-        }
+        if (plan->longestString < n) EXPECT_FALSE(leaves(plan->longestString + 1));
         if (!perString) {
             EXPECT_LE(longest - shortest, 1);
             EXPECT_EQ(plan->stringCount(), (n + plan->longestString - 1) / plan->longestString);

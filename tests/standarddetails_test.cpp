@@ -121,20 +121,49 @@ TEST(StandardDetails, EdgesOfTheRange) {
     EXPECT_EQ(d.above->ratingText, "5 W yetmez");
 }
 
-TEST(StandardDetails, WithoutResultsOnlyTheInputs) {
-    CalculatorFields f = knownValues("20", "2", "3", "12");
-    core::ClearResults(f);
-    auto d = core::standardDetails(f, core::E24);
-    EXPECT_EQ(d.inputsText, "Girilen LED: 2 V, 20 mA; 3 LED seri, 12 V kaynak");
-    EXPECT_FALSE(d.above);
-    EXPECT_FALSE(d.below);
-    f.LEDI.clear();
-    d = core::standardDetails(f, core::E24);
-    EXPECT_EQ(d.inputsText, "Ana penceredeki girdiler eksik.");
-    // No result where no resistor is needed.
-    d = core::standardDetails(knownValues("20", "2", "6", "12"), core::E24);
-    EXPECT_FALSE(d.above);
-    EXPECT_FALSE(d.below);
+// The figures follow the inputs, not the ohm field: a result the
+// calculation tick has not written yet (or cleared) changes nothing.
+TEST(StandardDetails, FiguresComeFromTheInputsNotTheOhmField) {
+    CalculatorFields f = knownValues("20", "2", "3", "24");
+    f.OEdit = "300";  // still the result of 12 V
+    const auto d = core::standardDetails(f, core::E24);
+    EXPECT_EQ(d.inputsText, "Girilen LED: 2 V, 20 mA; 3 LED seri, 24 V kaynak");
+    ASSERT_TRUE(d.above);
+    EXPECT_EQ(d.above->ohmsText, "910 Ω");
+    EXPECT_EQ(d.currentNote, "Alttaki değer istenenden (20 mA) fazla akım verir.");
+}
+
+// Where the main window has no result, no figures, and a word of why.
+TEST(StandardDetails, WithoutAResultTheReason) {
+    const struct {
+        CalculatorFields f;
+        core::ResultOutcome outcome;
+        const char* inputs;
+    } rows[] = {
+        {knownValues("", "2", "3", "12"), core::ResultOutcome::MissingInputs, "Ana penceredeki girdiler eksik."},
+        {knownValues("20", "2", "6", "12"), core::ResultOutcome::NoVoltageLeft,
+         "Girilen LED: 2 V, 20 mA; 6 LED seri, 12 V kaynak"},
+        // The check tick lowers 9 to the maximum, 6, as the window does.
+        {knownValues("20", "2", "9", "12"), core::ResultOutcome::NoVoltageLeft,
+         "Girilen LED: 2 V, 20 mA; 6 LED seri, 12 V kaynak"},
+        {knownValues("00", "2", "3", "12"), core::ResultOutcome::ZeroCurrent,
+         "Girilen LED: 2 V, 0 mA; 3 LED seri, 12 V kaynak"},
+        {knownValues("20", "2", "3", "1"), core::ResultOutcome::NoLedDriven,
+         "Girilen LED: 2 V, 20 mA; 3 LED seri, 1 V kaynak"},
+        {knownValues("0,0000001", "1", "1", "3"), core::ResultOutcome::BeyondRange,
+         "Girilen LED: 1 V, 0,0000001 mA; 1 LED seri, 3 V kaynak"},
+        {knownValues("20", "00", "3", "12"), core::ResultOutcome::InvalidValues, "Girilen LED: 0 V, 20 mA; 3 LED seri, 12 V kaynak"},
+    };
+    for (const auto& r : rows) {
+        const auto d = core::standardDetails(r.f, core::E24);
+        SCOPED_TRACE(d.inputsText);
+        EXPECT_EQ(d.outcome, r.outcome);
+        EXPECT_EQ(d.noResult, core::outcomeText(r.outcome));
+        EXPECT_NE(d.noResult, "");
+        EXPECT_FALSE(d.above);
+        EXPECT_FALSE(d.below);
+        EXPECT_EQ(d.inputsText, r.inputs);
+    }
 }
 
 TEST(StandardDetails, SafetyNoteAbove60Volts) {

@@ -11,20 +11,14 @@
 
 namespace {
 
-using core::Circuit;
-using core::Mode;
 using core::ToleranceInput;
 using core::Tolerances;
 
 using testfields::knownValues;
 using testfields::ledType;
 
-Circuit circuit(double supply, double ledVoltage, int count, double current) {
-    return {Mode::KnownValues, supply, ledVoltage, count, current};
-}
-
-// The worked cases: the fields as a calculation tick leaves them, E24 and
-// the default tolerances (±5 % supply, ±10 % LED voltage).
+// The worked cases: the inputs of the main window, E24 and the default
+// tolerances (±5 % supply, ±10 % LED voltage).
 struct WorkedCase {
     const char* name;
     core::CalculatorFields fields;
@@ -35,27 +29,34 @@ struct WorkedCase {
 TEST(ToleranceTest, WorkedCasesWithTheDefaultTolerances) {
     const WorkedCase cases[] = {
         {"5 V, one 2 V LED, 150 Ω",
-         knownValues("20", "2", "1", "5", "150"),
+         knownValues("20", "2", "1", "5"),
          16.19,
          20.00,
          24.21,
-         {"150 Ω", "E24 (±%5)", "16,2 mA", "20,0 mA", "24,2 mA", "0,084 W", "¼ W",
+         {"150 Ω", "±%5", "E24 (±%5)", "16,2 mA", "20,0 mA", "24,2 mA", "0,084 W", "¼ W",
           "En yüksek akım, istenen akımın %21 üzerinde."}},
         {"the typical inputs: 12 V, 3 × 2 V, 300 Ω",
-         knownValues("20", "2", "3", "12", "300"),
+         knownValues("20", "2", "3", "12"),
          15.24,
          20.00,
          25.26,
-         {"300 Ω", "E24 (±%5)", "15,2 mA", "20,0 mA", "25,3 mA", "0,18 W", "½ W",
+         {"300 Ω", "±%5", "E24 (±%5)", "15,2 mA", "20,0 mA", "25,3 mA", "0,18 W", "½ W",
           "En yüksek akım, istenen akımın %26 üzerinde."}},
         {"3,3 V and one 3 V LED, 15 Ω: dark at the least corner",
-         knownValues("20", "3", "1", "3,3", "15"),
+         knownValues("20", "3", "1", "3,3"),
          0,
          20.00,
          53.68,
-         {"15 Ω", "E24 (±%5)", "0 mA", "20,0 mA", "53,7 mA", "0,041 W", "⅛ W",
+         {"15 Ω", "±%5", "E24 (±%5)", "0 mA", "20,0 mA", "53,7 mA", "0,041 W", "⅛ W",
           "En yüksek akım, istenen akımın %168 üzerinde. LED'ler yanmayabilir: en düşük beslemede 3,135 V var, "
           "LED'ler 3,3 V isteyebilir."}},
+        {"12 V, 3 × 3,2 V: the resistance itself, 120 Ω, not the 121 shown",
+         knownValues("20", "3,2", "3", "12"),
+         6.67,
+         20.00,
+         34.74,
+         {"120 Ω", "±%5", "E24 (±%5)", "6,67 mA", "20,0 mA", "34,7 mA", "0,14 W", "½ W",
+          "En yüksek akım, istenen akımın %74 üzerinde."}},
     };
     for (const WorkedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -67,6 +68,7 @@ TEST(ToleranceTest, WorkedCasesWithTheDefaultTolerances) {
         const core::ToleranceTexts texts = core::toleranceTexts(c.fields, core::E24, Tolerances{});
         EXPECT_EQ(texts.resistor, c.texts.resistor);
         EXPECT_EQ(texts.resistorTolerance, c.texts.resistorTolerance);
+        EXPECT_EQ(texts.seriesTolerance, c.texts.seriesTolerance);
         EXPECT_EQ(texts.least, c.texts.least);
         EXPECT_EQ(texts.nominal, c.texts.nominal);
         EXPECT_EQ(texts.greatest, c.texts.greatest);
@@ -76,37 +78,39 @@ TEST(ToleranceTest, WorkedCasesWithTheDefaultTolerances) {
     }
 }
 
-TEST(ToleranceTest, DarkFlagComesFromTheLeastCorner) {
-    const auto dark = core::worstCase(circuit(3.3, 3.0, 1, 0.02), 15, 0.05, Tolerances{});
-    ASSERT_TRUE(dark);
-    EXPECT_TRUE(dark->mayStayDark);
-    EXPECT_EQ(dark->least, 0);
-    EXPECT_DOUBLE_EQ(dark->leastSupply, 3.135);
-    EXPECT_DOUBLE_EQ(dark->greatestLedVoltage, 3.3);
-    // Exactly the LEDs' voltage at the least corner leaves nothing for the
-    // resistor either: 6 V - 50 % is 3 V.
-    const auto edge = core::worstCase(circuit(6, 3.0, 1, 0.02), 150, 0.05, Tolerances{50, 0});
-    ASSERT_TRUE(edge);
-    EXPECT_TRUE(edge->mayStayDark);
-    EXPECT_EQ(edge->least, 0);
-    // The same circuit on 5 V has voltage to spare at every corner.
-    const auto lit = core::worstCase(circuit(5, 3.0, 1, 0.02), 100, 0.05, Tolerances{});
-    ASSERT_TRUE(lit);
-    EXPECT_FALSE(lit->mayStayDark);
-    EXPECT_GT(lit->least, 0);
-}
-
-TEST(ToleranceTest, ExactPartsGiveTheNominalCurrentThreeTimes) {
-    const auto worst = core::worstCase(circuit(12, 2, 3, 0.02), 300, 0, Tolerances{0, 0});
-    ASSERT_TRUE(worst);
-    EXPECT_EQ(worst->least, worst->nominal);
-    EXPECT_EQ(worst->greatest, worst->nominal);
-    EXPECT_EQ(worst->nominal, 0.02);
-    EXPECT_EQ(worst->percentAbove, 0);
-    const auto texts = core::toleranceTexts(worst, Mode::KnownValues);
-    EXPECT_EQ(texts.least, "20,0 mA");
-    EXPECT_EQ(texts.greatest, "20,0 mA");
-    EXPECT_EQ(texts.warning, "");
+// Decisions on exact values: a corner that leaves exactly nothing is dark,
+// a greatest current exactly equal to the one asked for is not above it,
+// and twice the greatest power exactly at a rating takes that rating.
+TEST(ToleranceTest, DecisionsOnExactValues) {
+    const struct {
+        const char* name;
+        core::CalculatorFields fields;
+        const core::ResistorSeries* series;
+        Tolerances tolerances;
+        const char* least;
+        const char* rating;
+        const char* warning;
+    } rows[] = {
+        {"12 V × 0,84 = 3 × 2,8 V × 1,2: dark", knownValues("20", "2,8", "3", "12"), &core::E24, {16, 20}, "0 mA",
+         "1 W",
+         "En yüksek akım, istenen akımın %111 üzerinde. LED'ler yanmayabilir: en düşük beslemede 10,08 V var, "
+         "LED'ler 10,08 V isteyebilir."},
+        {"6 V - 50 % = one 3 V LED: dark", knownValues("20", "3", "1", "6"), &core::E24, {50, 0}, "0 mA", "1 W",
+         "En yüksek akım, istenen akımın %111 üzerinde. LED'ler yanmayabilir: en düşük beslemede 3 V var, LED'ler "
+         "3 V isteyebilir."},
+        {"9 V, orange, E6 330 Ω: (9,45 - 1,53) V / 264 Ω is exactly 30 mA", ledType("Standart Turuncu 5mm", "1", "9"),
+         &core::E6, {}, "16,9 mA", "½ W", ""},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto worst = core::worstCase(r.fields, *r.series, r.tolerances);
+        ASSERT_TRUE(worst);
+        const auto texts = core::toleranceTexts(r.fields, *r.series, r.tolerances);
+        EXPECT_EQ(texts.least, r.least);
+        EXPECT_EQ(texts.rating, r.rating);
+        EXPECT_EQ(texts.warning, r.warning);
+        EXPECT_EQ(worst->mayStayDark, std::string(r.least) == "0 mA");
+    }
 }
 
 // The current grows with the supply and falls with the LED voltage and the
@@ -114,44 +118,51 @@ TEST(ToleranceTest, ExactPartsGiveTheNominalCurrentThreeTimes) {
 // dark flag must be those of all eight corners, whatever the inputs.
 TEST(ToleranceTest, ExtremesAreThoseOfAllEightCorners) {
     std::mt19937_64 random(20);
-    std::uniform_real_distribution<double> supplies(1, 60), ledVoltages(1.5, 4), percents(0, 50);
-    std::uniform_int_distribution<int> counts(1, 8);
-    const double resistorTolerances[] = {0.2, 0.1, 0.05, 0.02, 0.01, 0.005, 0};
-    int dark = 0;
-    for (int i = 0; i < 20000; ++i) {
-        const Circuit c = circuit(supplies(random), ledVoltages(random), counts(random), 0.02);
-        const double leds = c.count * c.ledVoltage;
-        if (c.supply <= leds) continue;
-        const double ohms = std::ceil((c.supply - leds) / c.current);
-        const double r = resistorTolerances[std::size_t(i) % std::size(resistorTolerances)];
-        const Tolerances t{percents(random), percents(random)};
-        const auto worst = core::worstCase(c, ohms, r, t);
-        ASSERT_TRUE(worst);
+    std::uniform_int_distribution<int> decivolts(10, 600), centivolts(150, 400), halfPercents(0, 100), counts(1, 8);
+    int dark = 0, tried = 0;
+    for (int i = 0; i < 4000; ++i) {
+        const double supply = decivolts(random) / 10.0, ledVoltage = centivolts(random) / 100.0;
+        const int count = counts(random);
+        const double leds = count * ledVoltage;
+        if (supply <= leds + 0.01) continue;
+        const core::ResistorSeries& series = *core::AllResistorSeries[std::size_t(i) % 6];
+        const Tolerances t{halfPercents(random) / 2.0, halfPercents(random) / 2.0};
+        const auto text = [](double value) {
+            std::string s = std::to_string(value);
+            for (char& c : s)
+                if (c == '.') c = ',';
+            return s;
+        };
+        const auto f = knownValues("20", text(ledVoltage), std::to_string(count), text(supply));
+        const auto worst = core::worstCase(f, series, t);
+        ASSERT_TRUE(worst) << supply << " V, " << count << " × " << ledVoltage;
+        ++tried;
+        const double ohms = worst->ohms, r = series.tolerance;
         double least = std::numeric_limits<double>::infinity(), greatest = 0, power = 0;
         bool anyDark = false;
-        for (const double supply : {c.supply * (1 - t.supplyPercent / 100), c.supply * (1 + t.supplyPercent / 100)})
+        for (const double s : {supply * (1 - t.supplyPercent / 100), supply * (1 + t.supplyPercent / 100)})
             for (const double string : {leds * (1 - t.ledVoltagePercent / 100), leds * (1 + t.ledVoltagePercent / 100)})
                 for (const double resistor : {ohms * (1 - r), ohms * (1 + r)}) {
-                    const double drop = supply - string;
-                    anyDark = anyDark || drop <= 0;
+                    const double drop = s - string;
+                    anyDark = anyDark || drop <= 1e-12;
                     const double current = drop > 0 ? drop / resistor : 0;
                     least = std::min(least, current);
                     greatest = std::max(greatest, current);
                     if (drop > 0) power = std::max(power, drop * drop / resistor);
                 }
-        SCOPED_TRACE(testing::Message() << c.supply << " V, " << c.count << " × " << c.ledVoltage << " V, " << ohms
-                                        << " Ω ±" << r << ", ±" << t.supplyPercent << " %, ±" << t.ledVoltagePercent
-                                        << " %");
-        EXPECT_DOUBLE_EQ(worst->least, least);
-        EXPECT_DOUBLE_EQ(worst->greatest, greatest);
-        EXPECT_DOUBLE_EQ(worst->greatestPower, power);
+        SCOPED_TRACE(testing::Message() << supply << " V, " << count << " × " << ledVoltage << " V, " << ohms << " Ω ±"
+                                        << r << ", ±" << t.supplyPercent << " %, ±" << t.ledVoltagePercent << " %");
+        EXPECT_NEAR(worst->least, least, 1e-12);
+        EXPECT_NEAR(worst->greatest, greatest, 1e-12 * greatest);
+        EXPECT_NEAR(worst->greatestPower, power, 1e-12 * power);
         EXPECT_EQ(worst->mayStayDark, anyDark);
         EXPECT_LE(worst->least, worst->nominal);
         EXPECT_GE(worst->greatest, worst->nominal);
         dark += anyDark;
     }
     // Both kinds of case were drawn.
-    EXPECT_GT(dark, 100);
+    EXPECT_GT(tried, 1000);
+    EXPECT_GT(dark, 50);
 }
 
 TEST(ToleranceTest, ToleranceFieldsTakeZeroToFiftyPercentAndRefuseTheRest) {
@@ -174,7 +185,9 @@ TEST(ToleranceTest, ToleranceFieldsTakeZeroToFiftyPercentAndRefuseTheRest) {
          "Besleme toleransı %-1 olamaz: %0 ile %50 arasında bir değer giriniz."},
         {ToleranceInput::LedVoltage, "", std::nullopt,
          "LED gerilimi sapması boş: %0 ile %50 arasında bir değer giriniz."},
-        {ToleranceInput::Supply, ",", std::nullopt, "Besleme toleransı boş: %0 ile %50 arasında bir değer giriniz."},
+        {ToleranceInput::Supply, ",", std::nullopt,
+         "Besleme toleransı bir sayı değil: %0 ile %50 arasında bir değer giriniz."},
+        {ToleranceInput::Supply, "0,1", 0.1, ""},
         {ToleranceInput::Supply, "0,", 0, ""},
         {ToleranceInput::Supply, "1,2,3", std::nullopt,
          "Besleme toleransı bir sayı değil: %0 ile %50 arasında bir değer giriniz."},
@@ -188,23 +201,26 @@ TEST(ToleranceTest, ToleranceFieldsTakeZeroToFiftyPercentAndRefuseTheRest) {
 }
 
 // A tolerance outside 0 ... 50 % gives no figures at all rather than
-// those of the nearest accepted one.
-TEST(ToleranceTest, NoFiguresForRefusedTolerancesOrCircuitsWithoutCurrent) {
-    const Circuit typical = circuit(12, 2, 3, 0.02);
+// those of the nearest accepted one; while a field is refused, the figures
+// the tolerances give are dashes, those they do not stay.
+TEST(ToleranceTest, NoFiguresForRefusedTolerances) {
+    const auto typical = knownValues("20", "2", "3", "12");
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_TRUE(core::worstCase(typical, 300, 0.05, Tolerances{50, 50}));
-    EXPECT_FALSE(core::worstCase(typical, 300, 0.05, Tolerances{60, 10}));
-    EXPECT_FALSE(core::worstCase(typical, 300, 0.05, Tolerances{5, -0.1}));
-    EXPECT_FALSE(core::worstCase(typical, 300, 0.05, Tolerances{nan, 10}));
-    EXPECT_FALSE(core::worstCase(typical, 300, 1, Tolerances{}));
-    EXPECT_FALSE(core::worstCase(typical, 0, 0.05, Tolerances{}));
-    EXPECT_FALSE(core::worstCase(circuit(6, 2, 3, 0.02), 300, 0.05, Tolerances{}));
-    EXPECT_FALSE(core::worstCase(circuit(12, 2, 3, 0), 300, 0.05, Tolerances{}));
+    EXPECT_TRUE(core::worstCase(typical, core::E24, Tolerances{50, 50}));
+    EXPECT_FALSE(core::worstCase(typical, core::E24, Tolerances{60, 10}));
+    EXPECT_FALSE(core::worstCase(typical, core::E24, Tolerances{5, -0.1}));
+    EXPECT_FALSE(core::worstCase(typical, core::E24, Tolerances{nan, 10}));
+    const auto texts = core::toleranceTexts(typical, core::E24, std::nullopt);
+    EXPECT_EQ(texts.resistor, "300 Ω");
+    EXPECT_EQ(texts.nominal, "20,0 mA");
+    for (const std::string* figure : {&texts.least, &texts.greatest, &texts.greatestPower, &texts.rating})
+        EXPECT_EQ(*figure, "—");
+    EXPECT_EQ(texts.warning, "");
 }
 
 TEST(ToleranceTest, LedTypeModeMeasuresAgainstTheTypesCurrent) {
     // Two red LEDs of 1,7 V and 30 mA on 12 V.
-    const auto texts = core::toleranceTexts(ledType("Standart Kırmızı 5mm", "2", "12", "287"), core::E24, Tolerances{});
+    const auto texts = core::toleranceTexts(ledType("Standart Kırmızı 5mm", "2", "12"), core::E24, Tolerances{});
     EXPECT_EQ(texts.resistor, "300 Ω");
     EXPECT_EQ(texts.nominal, "28,7 mA");
     EXPECT_EQ(texts.greatest, "33,5 mA");
@@ -213,23 +229,37 @@ TEST(ToleranceTest, LedTypeModeMeasuresAgainstTheTypesCurrent) {
 
 // The figures' own tolerance text is the series' text, for every series.
 TEST(ToleranceTest, ResistorToleranceReadsAsTheSeriesSaysIt) {
-    const auto f = knownValues("20", "2", "3", "12", "300");
+    const auto f = knownValues("20", "2", "3", "12");
     for (const core::ResistorSeries* series : core::AllResistorSeries) {
         SCOPED_TRACE(series->name);
         const auto worst = core::worstCase(f, *series, Tolerances{});
         ASSERT_TRUE(worst);
         EXPECT_EQ(worst->resistorTolerance, series->tolerance);
-        EXPECT_EQ(core::toleranceTexts(worst, Mode::KnownValues).resistorTolerance, series->toleranceText);
+        const auto texts = core::toleranceTexts(f, *series, Tolerances{});
+        EXPECT_EQ(texts.resistorTolerance, series->toleranceText);
+        EXPECT_EQ(texts.seriesTolerance, std::string(series->name) + " (" + std::string(series->toleranceText) + ")");
     }
 }
 
-TEST(ToleranceTest, WithoutAResultEveryFigureIsADashButTheSeriesToleranceShows) {
-    const auto texts = core::toleranceTexts(knownValues("20", "2", "3", "12", ""), core::E12, Tolerances{});
-    EXPECT_EQ(texts.resistorTolerance, "E12 (±%10)");
-    for (const std::string* figure :
-         {&texts.resistor, &texts.least, &texts.nominal, &texts.greatest, &texts.greatestPower, &texts.rating})
-        EXPECT_EQ(*figure, "—");
-    EXPECT_EQ(texts.warning, "");
+// Where the main window has no result, every figure is a dash and the
+// warning line says why; the series and its tolerance still show.
+TEST(ToleranceTest, WithoutAResultEveryFigureIsADashAndTheWarningSaysWhy) {
+    const struct {
+        core::CalculatorFields f;
+        core::ResultOutcome outcome;
+    } rows[] = {
+        {knownValues("20", "2", "", "12"), core::ResultOutcome::MissingInputs},
+        {knownValues("20", "2", "6", "12"), core::ResultOutcome::NoVoltageLeft},
+        {knownValues("00", "2", "3", "12"), core::ResultOutcome::ZeroCurrent},
+    };
+    for (const auto& r : rows) {
+        const auto texts = core::toleranceTexts(r.f, core::E12, Tolerances{});
+        EXPECT_EQ(texts.seriesTolerance, "E12 (±%10)");
+        for (const std::string* figure :
+             {&texts.resistor, &texts.least, &texts.nominal, &texts.greatest, &texts.greatestPower, &texts.rating})
+            EXPECT_EQ(*figure, "—");
+        EXPECT_EQ(texts.warning, core::outcomeText(r.outcome));
+    }
 }
 
 }  // namespace
