@@ -8,6 +8,7 @@ BUILD_BENCH ?= build-bench
 BUILD_PORTABLE ?= build-portable
 BUILD_NO_INT128 ?= build-no-int128
 BUILD_AARCH64 ?= build-aarch64
+BUILD_AARCH64_CONTRACT ?= build-aarch64-contract
 BUILD_I386 ?= build-i386
 GENERATOR  := Ninja
 JOBS       ?= $(shell nproc)
@@ -20,7 +21,7 @@ JOBS       ?= $(shell nproc)
 # build/ is compiled.
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
             qt6-base-dev libgl-dev libx11-dev fonts-liberation2 python3-fonttools \
-            xvfb xauth imagemagick libcli11-dev nlohmann-json3-dev dpkg-dev
+            xvfb xauth imagemagick libcli11-dev nlohmann-json3-dev dpkg-dev libboost-dev
 # What only the tests use: the desktop-file and metainfo validators, the
 # DejaVu fonts of the window test on a machine without Liberation Sans,
 # MPFR, the reference of the soft working precision's differential test,
@@ -32,17 +33,20 @@ TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clan
                  python3 openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 # The core-only jobs: the core and its tests (MPFR and clang-format among
 # them) and ledcalc-cli, no window, no benchmarks.
-CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev clang-format libcli11-dev nlohmann-json3-dev
-CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev
+CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev clang-format libcli11-dev nlohmann-json3-dev \
+                 libboost-dev
+CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev \
+                  libboost-dev
 # g++-i686-linux-gnu and not g++-multilib, which cannot be installed beside
 # the aarch64 cross compiler.
-I386_PACKAGES := cmake ninja-build googletest g++-i686-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev
+I386_PACKAGES := cmake ninja-build googletest g++-i686-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev \
+                 libboost-dev
 CORE_ONLY := -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF
 
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps deps-test configure build run test test-asan test-portable test-no-int128 \
-        test-aarch64 test-i386 fuzz-smoke leak-check deb package-check clean
+        test-aarch64 test-aarch64-contract test-i386 fuzz-smoke leak-check deb package-check clean
 
 all: build
 
@@ -109,6 +113,13 @@ test-aarch64:
 	$(call install_missing,$(CROSS_PACKAGES))
 	$(call core_test,$(BUILD_AARCH64),-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake $(CROSS_GTEST))
 
+# The same on aarch64, compiled as a build that takes the core without our
+# flags would compile it: GCC's default there, which fuses a - b * c into
+# one multiply-add. Every text must come out as in the other builds.
+test-aarch64-contract:
+	$(call install_missing,$(CROSS_PACKAGES))
+	$(call core_test,$(BUILD_AARCH64_CONTRACT),-DCMAKE_TOOLCHAIN_FILE=cmake/aarch64-linux-gnu.cmake $(CROSS_GTEST) -DLEDCALC_FP_CONTRACT=fast)
+
 test-i386:
 	$(call install_missing,$(I386_PACKAGES))
 	$(call core_test,$(BUILD_I386),-DCMAKE_TOOLCHAIN_FILE=cmake/i686-linux-gnu.cmake $(CROSS_GTEST))
@@ -160,4 +171,4 @@ package-check: deb
 	./tools/package-check.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH) $(BUILD_PORTABLE) $(BUILD_NO_INT128) $(BUILD_AARCH64) $(BUILD_I386)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH) $(BUILD_PORTABLE) $(BUILD_NO_INT128) $(BUILD_AARCH64) $(BUILD_AARCH64_CONTRACT) $(BUILD_I386)

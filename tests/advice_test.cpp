@@ -259,8 +259,10 @@ TEST(Advice, ExactFiguresAndDecisions) {
 
 // Inputs whose advice lies on a rounding edge of its shown digits or of
 // the rating (0,0625 W against ⅛ W), found where a build with excess
-// precision in its doubles (32-bit x86 on the x87 unit) showed other texts
-// than x86-64: every platform must show these.
+// precision in its doubles (32-bit x86 on the x87 unit), or one that fuses
+// a multiply and a subtraction into one operation (GCC's default on
+// aarch64), showed other texts than x86-64: every platform and every build
+// must show these, the texts of the exact figures.
 TEST(Advice, EdgeCasesComeOutTheSameOnEveryPlatform) {
     const struct {
         CalculatorFields f;
@@ -291,6 +293,22 @@ TEST(Advice, EdgeCasesComeOutTheSameOnEveryPlatform) {
          // 150 Ω exactly (shown 151): the advice is the value itself.
          "E24 (±%5): 150 Ω → 2 mA, 0,0006 W — ⅛ W direnç yeterli\n"
          "E12 (±%10): 150 Ω → 2 mA, 0,0006 W — ⅛ W direnç yeterli"},
+        {knownValues("500", "1,7", "5", "9"),
+         // 0,5 V across 1 Ω: 0,25 W, and ½ W is twice that exactly.
+         "E24 (±%5): 1 Ω → 500 mA, 0,25 W — ½ W direnç yeterli\n"
+         "E12 (±%10): 1 Ω → 500 mA, 0,25 W — ½ W direnç yeterli"},
+        {knownValues("45", "1,8", "3", "6,9"),
+         // 1,5 V across 36 Ω: 0,0625 W, half of ⅛ W.
+         "E24 (±%5): 36 Ω → 41,7 mA, 0,063 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 39 Ω → 38,5 mA, 0,058 W — ⅛ W direnç yeterli"},
+        {knownValues("6", "1,8", "5", "10,1"),
+         // 1,1 V across 200 Ω: 0,00605 W, a tie in the power's two digits.
+         "E24 (±%5): 200 Ω → 5,5 mA, 0,0061 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 220 Ω → 5 mA, 0,0055 W — ⅛ W direnç yeterli"},
+        {knownValues("45", "1,8", "5", "9,7"),
+         // 0,7 V across 16 Ω: 43,75 mA, a tie in the current's three digits.
+         "E24 (±%5): 16 Ω → 43,8 mA, 0,031 W — ⅛ W direnç yeterli\n"
+         "E12 (±%10): 18 Ω → 38,9 mA, 0,027 W — ⅛ W direnç yeterli"},
     };
     for (const auto& r : rows) {
         CalculatorFields f = r.f;
