@@ -30,6 +30,13 @@ std::string invalidInputs(const cli::Request& request, const std::string& supply
     return text + ", --count " + inQuotes(request.count);
 }
 
+// Why a row has no resistor: the window's own request for valid values, or
+// the reason the details window gives.
+std::string whyNot(core::ResultOutcome result) {
+    if (result == core::ResultOutcome::InvalidValues) return cli::invalidValuesText();
+    return std::string(core::outcomeText(result));
+}
+
 int run(const cli::Request& request) {
     std::vector<cli::Row> rows;
     std::string errors;
@@ -37,7 +44,7 @@ int run(const cli::Request& request) {
         rows.push_back(cli::calculate(request, supply));
         if (rows.back().outcome == cli::Outcome::Invalid)
             errors += "ledcalc-cli: " + invalidInputs(request, supply) + ": bu değerlerle direnç hesaplanamıyor. " +
-                      std::string(core::outcomeText(rows.back().result)) + "\n";
+                      whyNot(rows.back().result) + "\n";
         if (rows.back().outcome == cli::Outcome::Refused)
             errors += "ledcalc-cli: --supply " + inQuotes(supply) + ", --per-string " + inQuotes(request.perString) +
                       ": " + rows.back().planText + "\n";

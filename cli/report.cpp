@@ -324,7 +324,7 @@ std::string tableText(const std::vector<Row>& rows) {
         table[c++].cells.push_back(row.fields.uyari);
         for (const ResultRow& result : kResultRows) table[c++].cells.push_back(row.fields.*result.field);
         table[c++].cells.push_back(row.outcome == Outcome::NoVoltageLeft ? std::string(core::outcomeText(row.result))
-                                                                          : joined(row.advice, "; "));
+                                                                         : joined(row.advice, "; "));
         if (standard) {
             table[c++].cells.push_back(row.standard ? standardValueText(row.standard->above) : "");
             table[c++].cells.push_back(row.standard ? standardValueText(row.standard->below) : "");

@@ -28,8 +28,7 @@ std::string significantText(const Rational& value, int digits, TrailingZeros zer
 std::string ohmsText(const Rational& ohms, int digits);
 
 // A current given in amperes, in milliamperes: "18,2 mA".
-std::string milliamperesText(const Rational& amperes, int digits = 3,
-                             TrailingZeros zeros = TrailingZeros::Dropped);
+std::string milliamperesText(const Rational& amperes, int digits = 3, TrailingZeros zeros = TrailingZeros::Dropped);
 
 // A power at two significant digits: "0,12 W".
 std::string wattsText(const Rational& watts);

@@ -85,7 +85,8 @@ std::string headLine(const StringPlan& plan) {
     std::string text = countText(plan.request.totalLeds) +
                        " LED: " + (strings == 1 ? std::string("tek dizi") : countText(strings) + " paralel dizi") +
                        " (";
-    if (plan.request.ledsPerString) return text + "dizi başına " + countText(*plan.request.ledsPerString) + " LED istendi)";
+    if (plan.request.ledsPerString)
+        return text + "dizi başına " + countText(*plan.request.ledsPerString) + " LED istendi)";
     if (strings == 1) return text + "hepsi seri)";
     return text + "bir dizide en çok " + countText(plan.longestString) + " LED)";
 }
@@ -94,16 +95,21 @@ std::string headLine(const StringPlan& plan) {
 // string needs more than the largest standard value.
 std::optional<NoPlan> addGroups(StringPlan& plan, const exact::Circuit& c, const Split& split,
                                 std::vector<std::string>& lines, PlanFigures& sums) {
-    for (const auto& [strings, leds] : {std::pair{split.firstStrings, split.first}, std::pair{split.secondStrings, split.second}}) {
+    for (const auto& [strings, leds] :
+         {std::pair{split.firstStrings, split.first}, std::pair{split.secondStrings, split.second}}) {
         if (strings == 0) continue;
         const exact::Circuit string = c.withCount(leds);
         const Rational resistance = string.resistance();
         const auto ohms = exact::valueAtOrAbove(*plan.series, resistance);
         if (!ohms)
-            return noPlan(NoPlanReason::BeyondStandardValues,
-                          "Hesaplanan direnç " + ohmsText(kLargestStandardOhms, 2) + "'un üzerinde: standart değer yok.");
+            return noPlan(NoPlanReason::BeyondStandardValues, "Hesaplanan direnç " + ohmsText(kLargestStandardOhms, 2) +
+                                                                  "'un üzerinde: standart değer yok.");
         const exact::OperatingPoint point = exact::operatingPoint(string, *ohms);
-        StringGroup group{strings, leds, exact::toDouble(resistance), exact::toDouble(*ohms), point.approximate(),
+        StringGroup group{strings,
+                          leds,
+                          exact::toDouble(resistance),
+                          exact::toDouble(*ohms),
+                          point.approximate(),
                           exact::ohmsText(*ohms, plan.series->digits)};
         lines.push_back(groupLine(group, resistance, *plan.series, *ohms, point));
         plan.groups.push_back(std::move(group));
@@ -143,18 +149,19 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
         if (auto refusal = refusedLength(c, total, longest, *request.ledsPerString)) return *refusal;
     const Split split = request.ledsPerString ? askedSplit(total, *request.ledsPerString) : evenSplit(total, longest);
 
-    StringPlan plan{{c.mode, exact::toDouble(c.supply), exact::toDouble(c.ledVoltage), longest, exact::toDouble(c.current)},
-                    voltsText(c.supply),
-                    &series,
-                    request,
-                    longest,
-                    {},
-                    0,
-                    0,
-                    0,
-                    0,
-                    std::nullopt,
-                    {}};
+    StringPlan plan{
+        {c.mode, exact::toDouble(c.supply), exact::toDouble(c.ledVoltage), longest, exact::toDouble(c.current)},
+        voltsText(c.supply),
+        &series,
+        request,
+        longest,
+        {},
+        0,
+        0,
+        0,
+        0,
+        std::nullopt,
+        {}};
     std::vector<std::string> lines;
     PlanFigures sums;
     if (auto refusal = addGroups(plan, c, split, lines, sums)) return *refusal;
@@ -173,7 +180,8 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
         const Rational capacity = exact::decimalOf(*request.batteryMilliampereHours);
         const Rational hours = capacity / (sums.supplyCurrent * 1000);
         plan.batteryHours = exact::toDouble(hours);
-        plan.text += "\n" + exact::significantText(capacity, 6) + " mAh pil: " + exact::significantText(hours, 3) + " saat";
+        plan.text +=
+            "\n" + exact::significantText(capacity, 6) + " mAh pil: " + exact::significantText(hours, 3) + " saat";
     }
     return plan;
 }

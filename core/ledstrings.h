@@ -47,7 +47,7 @@ struct StringGroup {
 };
 
 struct StringPlan {
-    Circuit circuit;  // supply, LED voltage and current of the mode (count: the longest string)
+    Circuit circuit;         // supply, LED voltage and current of the mode (count: the longest string)
     std::string supplyText;  // "12 V"
     const ResistorSeries* series;
     StringRequest request;

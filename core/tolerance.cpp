@@ -91,8 +91,8 @@ ToleranceReading readTolerance(ToleranceInput input, std::string_view text) {
         return {std::nullopt, subject + " bir sayı değil: " + range};
     if (*value < 0 || *value > static_cast<long long>(kLargestTolerancePercent)) {
         const exact::Rational magnitude = *value < 0 ? exact::Rational(-*value) : *value;
-        return {std::nullopt, subject + " %" + (*value < 0 ? "-" : "") + exact::significantText(magnitude, 15) +
-                                  " olamaz: " + range};
+        return {std::nullopt,
+                subject + " %" + (*value < 0 ? "-" : "") + exact::significantText(magnitude, 15) + " olamaz: " + range};
     }
     return {exact::toDouble(*value), {}};
 }
@@ -102,18 +102,18 @@ std::optional<WorstCase> worstCase(const CalculatorFields& f, const ResistorSeri
     const auto w = exactWorstCase(exact::readResistance(f), series, tolerances);
     if (!w) return std::nullopt;
     const auto d = [](const exact::Rational& value) { return exact::toDouble(value); };
-    return WorstCase{d(w->ohms),          d(w->resistorTolerance), d(w->nominal),     d(w->least),
-                     d(w->greatest),      d(w->greatestPower),     w->rating,         d(w->percentAbove),
-                     w->mayStayDark,      d(w->leastSupply),       d(w->greatestLedVoltage)};
+    return WorstCase{d(w->ohms),        d(w->resistorTolerance), d(w->nominal),
+                     d(w->least),       d(w->greatest),          d(w->greatestPower),
+                     w->rating,         d(w->percentAbove),      w->mayStayDark,
+                     d(w->leastSupply), d(w->greatestLedVoltage)};
 }
 
 ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& series,
                               const std::optional<Tolerances>& tolerances) {
     const std::string none(kNoFigure);
     const std::string tolerance = exact::plusMinusText(exact::toleranceOf(series) * 100);
-    ToleranceTexts texts{none, tolerance, std::string(series.name) + " (" + tolerance + ")",
-                         none, none,      none,
-                         none, none,      {}};
+    ToleranceTexts texts{none, tolerance, std::string(series.name) + " (" + tolerance + ")", none, none, none, none,
+                         none, {}};
     const exact::Reading reading = exact::readResistance(f);
     if (reading.outcome != ResultOutcome::Resistor) {
         texts.warning = outcomeText(reading.outcome);

@@ -229,8 +229,7 @@ TEST(LedStrings, RandomInputs) {
             longest = std::max(longest, group.ledsPerString);
             EXPECT_TRUE(leaves(group.ledsPerString));
             EXPECT_GT(group.point.current, 0);
-            const double resistance =
-                double(supply - group.ledsPerString * ledVoltage) / 1000 / plan->circuit.current;
+            const double resistance = double(supply - group.ledsPerString * ledVoltage) / 1000 / plan->circuit.current;
             EXPECT_NEAR(group.resistance, resistance, 1e-9 * resistance);
             EXPECT_GE(group.ohms, group.resistance);
             EXPECT_EQ(core::standardValueBelow(core::E24, group.ohms).value_or(0) < group.resistance, true);

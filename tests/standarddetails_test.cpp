@@ -152,7 +152,8 @@ TEST(StandardDetails, WithoutAResultTheReason) {
          "Girilen LED: 2 V, 20 mA; 3 LED seri, 1 V kaynak"},
         {knownValues("0,0000001", "1", "1", "3"), core::ResultOutcome::BeyondRange,
          "Girilen LED: 1 V, 0,0000001 mA; 1 LED seri, 3 V kaynak"},
-        {knownValues("20", "00", "3", "12"), core::ResultOutcome::InvalidValues, "Girilen LED: 0 V, 20 mA; 3 LED seri, 12 V kaynak"},
+        {knownValues("20", "00", "3", "12"), core::ResultOutcome::InvalidValues,
+         "Girilen LED: 0 V, 20 mA; 3 LED seri, 12 V kaynak"},
     };
     for (const auto& r : rows) {
         const auto d = core::standardDetails(r.f, core::E24);

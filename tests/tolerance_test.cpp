@@ -91,15 +91,29 @@ TEST(ToleranceTest, DecisionsOnExactValues) {
         const char* rating;
         const char* warning;
     } rows[] = {
-        {"12 V × 0,84 = 3 × 2,8 V × 1,2: dark", knownValues("20", "2,8", "3", "12"), &core::E24, {16, 20}, "0 mA",
+        {"12 V × 0,84 = 3 × 2,8 V × 1,2: dark",
+         knownValues("20", "2,8", "3", "12"),
+         &core::E24,
+         {16, 20},
+         "0 mA",
          "1 W",
          "En yüksek akım, istenen akımın %111 üzerinde. LED'ler yanmayabilir: en düşük beslemede 10,08 V var, "
          "LED'ler 10,08 V isteyebilir."},
-        {"6 V - 50 % = one 3 V LED: dark", knownValues("20", "3", "1", "6"), &core::E24, {50, 0}, "0 mA", "1 W",
+        {"6 V - 50 % = one 3 V LED: dark",
+         knownValues("20", "3", "1", "6"),
+         &core::E24,
+         {50, 0},
+         "0 mA",
+         "1 W",
          "En yüksek akım, istenen akımın %111 üzerinde. LED'ler yanmayabilir: en düşük beslemede 3 V var, LED'ler "
          "3 V isteyebilir."},
-        {"9 V, orange, E6 330 Ω: (9,45 - 1,53) V / 264 Ω is exactly 30 mA", ledType("Standart Turuncu 5mm", "1", "9"),
-         &core::E6, {}, "16,9 mA", "½ W", ""},
+        {"9 V, orange, E6 330 Ω: (9,45 - 1,53) V / 264 Ω is exactly 30 mA",
+         ledType("Standart Turuncu 5mm", "1", "9"),
+         &core::E6,
+         {},
+         "16,9 mA",
+         "½ W",
+         ""},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);

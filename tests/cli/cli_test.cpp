@@ -13,6 +13,7 @@
 #include "core/calculator.h"
 #include "core/eseries.h"
 #include "core/numbertext.h"
+#include "core/resistance.h"
 #include "core/standarddetails.h"
 #include "run_program.h"
 
@@ -190,7 +191,19 @@ const CommandLine kCommandLines[] = {
      2,
      "",
      "ledcalc-cli: --supply \"12\", --led-voltage \"2\", --current \"00\", --count \"1\": bu değerlerle direnç "
-     "hesaplanamıyor. Lütfen Geçerli Değerler Giriniz...\n"},
+     "hesaplanamıyor. Sonuç yok: LED akımı 0 olamaz.\n"},
+    {"a count that takes the whole supply: 0 Ω is no resistor",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "6"},
+     3,
+     "Uyarı :    Maksimum 6 Adet Led Seri Bağlanabilir..\n"
+     "Bu kadar LED ile dirence gerilim kalmıyor: LED'ler kaynağın bütün gerilimini alıyor; LED sayısını azaltın.\n",
+     ""},
+    {"a resistance beyond the 32-bit whole ohms",
+     {"-s", "3", "-u", "1", "-i", "0,0000001", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --supply \"3\", --led-voltage \"1\", --current \"0,0000001\", --count \"1\": bu değerlerle "
+     "direnç hesaplanamıyor. Sonuç yok: gereken direnç 2.147.483.647 Ω'un üzerinde.\n"},
     {"a zero LED voltage the check cannot divide by",
      {"-s", "12", "-u", "0,0", "-i", "20", "-n", "1"},
      2,
@@ -339,8 +352,12 @@ std::vector<std::string> adviceLines(const core::CalculatorFields& f) {
 // The standard values of a row against the core's for the same fields.
 void expectSameStandardValues(const nlohmann::json& row, const core::CalculatorFields& window,
                               const core::ResistorSeries& series) {
-    if (!window.Timer1Enabled) return;  // no resistor, no standard values
     const core::StandardDetails d = core::standardDetails(window, series);
+    // No resistor, no standard values.
+    if (d.outcome != core::ResultOutcome::Resistor) {
+        EXPECT_FALSE(row.contains("standard"));
+        return;
+    }
     const auto& standard = row["standard"];
     EXPECT_EQ(standard["inputs"], d.inputsText);
     for (const auto& [key, value] : {std::pair{"above", &d.above}, std::pair{"below", &d.below}}) {
@@ -364,12 +381,21 @@ void expectSameAsWindow(const nlohmann::json& row, const core::CalculatorFields&
     EXPECT_EQ(row["inputs"][knownValues ? "LEDs" : "Ledss"]["text"], knownValues ? window.LEDs : window.Ledss);
     for (const Result& result : kResults) EXPECT_EQ(row["results"][result.name]["text"], window.*result.field);
     EXPECT_EQ(row["advice"], adviceLines(window));
-    EXPECT_EQ(row["outcome"], window.Timer1Enabled ? "resistor" : "no-resistor");
+    const core::ResultOutcome outcome = core::resultOutcome(window);
+    if (outcome == core::ResultOutcome::Resistor)
+        EXPECT_EQ(row["outcome"], "resistor");
+    else if (outcome == core::ResultOutcome::NoLedDriven)
+        EXPECT_EQ(row["outcome"], "no-resistor");
+    else
+        EXPECT_NE(row["outcome"], "resistor");
+    EXPECT_EQ(row["why"], core::outcomeText(outcome));
 }
 
 TEST(CliJson, ReadsBackAsTheWindowsTextsAndNumbers) {
+    // 10 LEDs lowered to the 6 that take the whole supply: no resistor.
     const auto run = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "10", "--json"});
-    ASSERT_EQ(run.status, 0) << run.err;
+    ASSERT_EQ(run.status, 3) << run.err;
+    EXPECT_EQ(nlohmann::json::parse(run.out)["outcome"], "no-voltage-left");
     const auto row = nlohmann::json::parse(run.out);
     core::CalculatorFields f;
     f.bsSkinCheckRadioBox1 = true;

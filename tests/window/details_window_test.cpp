@@ -14,6 +14,7 @@
 #include "ui/stdlabel.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void f2OpensRaisesAndEscCloses();
     void typicalUse();
     void followsTheMainWindow();
+    void showsOneMomentsInputsAndFigures();
     void seriesChoice();
     void skinAndLayout();
     void everyValueIsNamedForScreenReaders();
@@ -151,6 +153,35 @@ void DetailsWindowTest::typicalUse() {
     }
 }
 
+// While the supply is retyped from 12 to 24 V, whatever the first tab shows
+// after any round of the event loop belongs to the inputs its inputs line
+// names: never the new supply with the old resistor, or the other way.
+void DetailsWindowTest::showsOneMomentsInputsAndFigures() {
+    typeTypicalUse();
+    openDetails();
+    const auto inputs = find<ui::StdLabel>(QStringLiteral("inputsLine"));
+    const auto expectedAbove = [](const QString& line) {
+        if (line.endsWith(QStringLiteral(" 12 V kaynak"))) return QStringLiteral("300 Ω");
+        if (line.endsWith(QStringLiteral(" 24 V kaynak"))) return QStringLiteral("910 Ω");
+        return QStringLiteral("—");  // "" and 2 V: no result
+    };
+    window->Gerilim->setFocus();
+    window->Gerilim->selectAll();
+    QTest::keyClick(window->Gerilim, Qt::Key_Backspace);
+    QTest::keyClicks(window->Gerilim, QStringLiteral("24"));
+    int reads = 0;
+    for (QElapsedTimer clock; !clock.isValid() || clock.elapsed() < 1000;) {
+        if (!clock.isValid()) clock.start();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        const QString line = inputs->text();
+        QCOMPARE(text("aboveOhms"), expectedAbove(line));
+        ++reads;
+    }
+    QCOMPARE(inputs->text(), QStringLiteral("Girilen LED: 2 V, 20 mA; 3 LED seri, 24 V kaynak"));
+    QCOMPARE(text("aboveOhms"), QStringLiteral("910 Ω"));
+    QVERIFY(reads > 10);
+}
+
 // The supply changed in the main window: the next calculation brings the
 // new figures; emptied inputs leave "—" everywhere a result was.
 void DetailsWindowTest::followsTheMainWindow() {
@@ -174,7 +205,9 @@ void DetailsWindowTest::followsTheMainWindow() {
                              "aboveShare", "aboveBands", "belowOhms", "belowCurrent", "belowBands"})
         QCOMPARE(text(QString::fromLatin1(name)), QStringLiteral("—"));
     QVERIFY(find<details::ResistorPicture>(QStringLiteral("abovePicture"))->bands().empty());
-    QCOMPARE(find<QLabel>(QStringLiteral("currentNote"))->text(), QString());
+    // The note line says why there are no figures.
+    QCOMPARE(find<QLabel>(QStringLiteral("currentNote"))->text(),
+             QStringLiteral("Sonuç yok: ana penceredeki alanlardan biri boş ya da 0."));
     QCOMPARE(find<ui::StdLabel>(QStringLiteral("inputsLine"))->text(),
              QStringLiteral("Ana penceredeki girdiler eksik."));
 

@@ -137,18 +137,26 @@ private Q_SLOTS:
 
     // 60 % is refused with its message, and the figures stay those of the
     // last accepted value: a paste brings 60 at once, typing passes 6 first.
-    void refusedToleranceKeepsTheLastGoodFigures() {
+    // While a value is refused, the figures it gives are dashes: those of
+    // an earlier value (or of the keystroke before, 6 on the way to 60)
+    // would belong to another tolerance. What does not depend on it stays.
+    void refusedToleranceShowsNoStaleFigures() {
         tab->supplyField()->setFocus();
         tab->supplyField()->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("60"));
         QTest::keyClick(tab->supplyField(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(tab->supplyField()->text(), QStringLiteral("60"));
         QCOMPARE(refusal(), QStringLiteral("Besleme toleransı %60 olamaz: %0 ile %50 arasında bir değer giriniz."));
-        compareCurrents("15,2 mA", "20,0 mA", "25,3 mA");
+        compareCurrents("—", "20,0 mA", "—");
+        QCOMPARE(text("rating"), QStringLiteral("—"));
 
         retype(tab->supplyField(), QStringLiteral("60"));
         QCOMPARE(refusal(), QStringLiteral("Besleme toleransı %60 olamaz: %0 ile %50 arasında bir değer giriniz."));
-        compareCurrents("14,9 mA", "20,0 mA", "25,7 mA");  // those of 6 %
+        compareCurrents("—", "20,0 mA", "—");
+
+        // A lone comma is no number, not an empty field.
+        retype(tab->supplyField(), QStringLiteral(","));
+        QCOMPARE(refusal(), QStringLiteral("Besleme toleransı bir sayı değil: %0 ile %50 arasında bir değer giriniz."));
 
         // The main window's inputs still count while a value is refused.
         tab->follow(typicalFields("2"), core::E24);
@@ -197,13 +205,14 @@ private Q_SLOTS:
         QCOMPARE(text("resistorTolerance"), QStringLiteral("E12 (±%10)"));
         compareCurrents("13,2 mA", "18,2 mA", "24,2 mA");
 
+        // Where the main window has no result, dashes and the reason.
         core::CalculatorFields cleared = typicalFields();
-        core::ClearResults(cleared);
+        cleared.LEDs.clear();
         tab->follow(cleared, core::E12);
         compareCurrents("—", "—", "—");
         QCOMPARE(text("rating"), QStringLiteral("—"));
         QCOMPARE(text("resistorTolerance"), QStringLiteral("E12 (±%10)"));
-        QCOMPARE(warning(), QString());
+        QCOMPARE(warning(), QStringLiteral("Sonuç yok: ana penceredeki alanlardan biri boş ya da 0."));
     }
 };
 
