@@ -74,6 +74,18 @@ std::optional<std::int32_t> wholeOhmsOf(double resistance) {
 
 namespace {
 
+// What the advice depends on: the mode and its input texts, each ended by
+// a byte no text of a field holds.
+std::string adviceInputsOf(const CalculatorFields& f) {
+    const Mode mode = modeOf(f);
+    const InputFields in = inputFieldsOf(mode);
+    std::string key(1, mode == Mode::KnownValues ? 'K' : 'T');
+    if (mode == Mode::LedType) key.append(f.LEdtip) += '\0';
+    for (auto field : {in.supply, in.count, in.ledVoltage, in.milliamperes})
+        if (field) key.append(f.*field) += '\0';
+    return key;
+}
+
 // Writes the nine results of a resistance and the advice for them; false
 // when the whole-ohm value falls outside the 32-bit range, and then the
 // caller clears what was written. Every unit derives from the text of the
@@ -102,9 +114,13 @@ bool writeResults(double resistance, CalculatorFields& f) {
         f.MeEdit = f.MiEdit = f.Nedit = f.PEdit = "0";
     }
     // The advice starts from the exact resistance the inputs give, not
-    // from the whole ohms.
-    const auto advice = resistorAdvice(f);
-    f.advice = advice ? adviceText(*advice) : std::string();
+    // from the whole ohms; it depends on the mode's inputs alone.
+    const std::string inputs = adviceInputsOf(f);
+    if (inputs != f.adviceInputs) {
+        const auto advice = resistorAdvice(f);
+        f.advice = advice ? adviceText(*advice) : std::string();
+        f.adviceInputs = inputs;
+    }
     return true;
 }
 
@@ -194,6 +210,7 @@ bool check(CalculatorFields& f) {
 void ClearResults(CalculatorFields& f) {
     for (auto result : kResults) (f.*result).clear();
     f.advice.clear();
+    f.adviceInputs.clear();
 }
 
 // Only running out of memory can throw in here; a tick never lets it out.

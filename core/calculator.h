@@ -35,6 +35,9 @@ struct CalculatorFields {
     // the resistor to buy for the ohm result, one line a series (OEdit's
     // tool tip and accessible description); empty when there is none
     std::string advice;
+    // the inputs the advice was made from: a tick with the same inputs
+    // keeps it rather than working the exact figures out again
+    std::string adviceInputs;
     // the count the user last entered into LEDs and Ledss (typed, pasted,
     // dropped or undone; never what a tick wrote), kept by the window. When
     // it is filled, the check tick shows the lower of it and the maximum,

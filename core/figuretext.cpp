@@ -3,6 +3,7 @@
 #include "core/advice.h"
 #include "core/exactfigures.h"
 
+#include <array>
 #include <charconv>
 #include <cstddef>
 
@@ -147,8 +148,14 @@ std::string plusMinusText(const Rational& percent) { return "±" + percentText(p
 std::string shareText(const Rational& fraction) { return percentText(fraction * 100); }
 
 std::optional<double> powerRatingFor(const Rational& watts) {
-    for (const double rating : PowerRatings)
-        if (decimalOf(rating) >= 2 * watts) return rating;
+    static const std::array<Rational, PowerRatings.size()> kRatings = [] {
+        std::array<Rational, PowerRatings.size()> ratings;
+        for (std::size_t i = 0; i < ratings.size(); ++i) ratings[i] = decimalOf(PowerRatings[i]);
+        return ratings;
+    }();
+    const Rational twice = 2 * watts;
+    for (std::size_t i = 0; i < kRatings.size(); ++i)
+        if (kRatings[i] >= twice) return PowerRatings[i];
     return std::nullopt;
 }
 

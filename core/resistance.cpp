@@ -4,6 +4,9 @@
 #include "core/numbertext.h"
 #include "core/tickarithmetic.h"
 
+#include <array>
+#include <utility>
+
 namespace core {
 
 namespace exact {
@@ -21,9 +24,17 @@ std::optional<Circuit> circuitOf(const CalculatorFields& f) {
         if (!volts || !milliamperes) return std::nullopt;
         return Circuit{mode, *supply, *volts, *count, *milliamperes / 1000};
     }
+    // The table's values as the decimals they stand for, made once.
+    static const auto kTypes = [] {
+        std::array<std::pair<Rational, Rational>, LedTypes.size()> types;
+        for (std::size_t i = 0; i < types.size(); ++i)
+            types[i] = {decimalOf(LedTypes[i].voltage), decimalOf(LedTypes[i].current)};
+        return types;
+    }();
     const LedType* type = findLedType(f.LEdtip);
     if (!type) return std::nullopt;
-    return Circuit{mode, *supply, decimalOf(type->voltage), *count, decimalOf(type->current)};
+    const auto& [volts, amperes] = kTypes[std::size_t(type - LedTypes.data())];
+    return Circuit{mode, *supply, volts, *count, amperes};
 }
 
 Reading readResistance(const CalculatorFields& fields) {
