@@ -24,12 +24,12 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/details/resistorpicture.cpp
   ${LEDCALC_ROOT}/details/standardtab.h
   ${LEDCALC_ROOT}/details/standardtab.cpp
-  ${LEDCALC_ROOT}/ui/accessibility.h
-  ${LEDCALC_ROOT}/ui/accessibility.cpp
   ${LEDCALC_ROOT}/details/tolerancetab.h
   ${LEDCALC_ROOT}/details/tolerancetab.cpp
   ${LEDCALC_ROOT}/details/stringstab.h
   ${LEDCALC_ROOT}/details/stringstab.cpp
+  ${LEDCALC_ROOT}/ui/accessibility.h
+  ${LEDCALC_ROOT}/ui/accessibility.cpp
   ${LEDCALC_ROOT}/ui/compositing.h
   ${LEDCALC_ROOT}/ui/compositing.cpp
   ${LEDCALC_ROOT}/ui/editfield.h
