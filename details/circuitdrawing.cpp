@@ -1,6 +1,7 @@
 #include "details/circuitdrawing.h"
 
 #include "core/figuretext.h"
+#include "ui/coretext.h"
 #include "ui/fonts.h"
 #include "ui/skindata.h"
 
@@ -29,8 +30,6 @@ constexpr int kShortestLedSlot = 28;  // a LED and its wires; taller when there 
 constexpr int kTallestLedSlot = 40;
 constexpr int kLedHalfWidth = 8;
 constexpr int kLedHeight = 13;
-
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 
 // The LED symbol with its anode at `top`: a triangle pointing down the
 // string (the way the current flows), the bar of the cathode and two
@@ -73,11 +72,11 @@ void CircuitDrawing::setPlan(const core::StringPlanOutcome& outcome, const QStri
     hidden_ = 0;
     supply_.clear();
     if (const auto* plan = std::get_if<core::StringPlan>(&outcome)) {
-        supply_ = fromUtf8(core::significantText(plan->circuit.supply, 4)) + QStringLiteral(" V");
+        supply_ = ui::fromCore(core::significantText(plan->circuit.supply, 4)) + QStringLiteral(" V");
         int total = 0;
         for (const core::StringGroup& group : plan->groups) {
             total += group.strings;
-            const QString value = fromUtf8(core::ohmsText(group.ohms, plan->series->digits));
+            const QString value = ui::fromCore(core::ohmsText(group.ohms, plan->series->digits));
             for (int i = 0; i < group.strings && int(strings_.size()) < kMostStringsDrawn; ++i)
                 strings_.push_back({group.ledsPerString, value});
         }
