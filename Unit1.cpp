@@ -2,6 +2,7 @@
 
 #include "details/detailswindow.h"
 #include "ui/accessibility.h"
+#include "ui/coretext.h"
 #include "ui/editfield.h"
 #include "ui/imagebox.h"
 #include "ui/palette.h"
@@ -31,9 +32,8 @@ namespace {
 const QString kCaption = QStringLiteral("LED'e bağlanacak Seri Direncin Hesaplanması");
 const QString kCredit = QStringLiteral("LED Seri Direnç Hesabı  1.0");
 
-QString fromCore(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-std::string toCore(const QString& text) { return text.toStdString(); }
+using ui::fromCore;
+using ui::toCore;
 
 // A picture of the resources, read as the format it is stored in. Qt's
 // format detection would load every image plugin (and the libraries behind
@@ -45,13 +45,10 @@ QImage readPicture(const QString& path, const char* format) {
     return reader.read();
 }
 
-// The accessible name of a field: its label's text without the padding
-// blanks and the colon ("Ledin Akım Şiddeti      :" -> "Ledin Akım Şiddeti").
+// The accessible name of a field: its label's text (ui::accessibleNameOf).
 void nameFieldAfterLabel(QLabel* label, QWidget* field, const QString& unit = {}) {
-    QString name = label->text();
-    while (!name.isEmpty() && (name.endsWith(u' ') || name.endsWith(u':'))) name.chop(1);
     label->setBuddy(field);
-    field->setAccessibleName(name);
+    field->setAccessibleName(ui::accessibleNameOf(label->text()));
     if (!unit.isEmpty()) field->setAccessibleDescription(unit);
 }
 
@@ -97,10 +94,7 @@ void TLED::centreOnDesktop() {
 // step keeps its order of creation.
 void TLED::createComponents() {
     ui::installAccessibility();
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("clientArea"));
-    client_->setGeometry(ui::SkinFrame::kLeft, ui::SkinFrame::kTop, kClientWidth, kClientHeight);
-    client_->setAutoFillBackground(true);
+    client_ = ui::createClientArea(this, {kClientWidth, kClientHeight});
     createInputs();
     createResults();
     createNonVisualComponents();

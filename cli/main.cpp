@@ -16,9 +16,9 @@
 
 namespace {
 
-void write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
+using cli::inQuotes;
 
-std::string inQuotes(const std::string& text) { return "\"" + text + "\""; }
+void write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
 
 // The inputs behind a row the ticks could not work with, named by option.
 std::string invalidInputs(const cli::Request& request, const std::string& supply) {
@@ -26,7 +26,7 @@ std::string invalidInputs(const cli::Request& request, const std::string& supply
     if (request.mode == core::Mode::KnownValues)
         text += ", --led-voltage " + inQuotes(request.ledVoltage) + ", --current " + inQuotes(request.current);
     else
-        text += ", --type " + inQuotes(std::string(request.type->text));
+        text += ", --type " + inQuotes(request.type->text);
     return text + ", --count " + inQuotes(request.count);
 }
 

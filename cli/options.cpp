@@ -55,7 +55,9 @@ std::string typeListText() {
     return list;
 }
 
-void defineOptions(CLI::App& app, Given& given) {
+// Defines the options into `given`; returns those of a single value, each
+// of which may be given once.
+std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
     app.description(
         "LED'e bağlanacak seri direnci pencereyle aynı hesapla bulur: uyarı satırı, dokuz sonuç ve direnç önerisi.");
     app.option_defaults()->group("Seçenekler");
@@ -65,9 +67,12 @@ void defineOptions(CLI::App& app, Given& given) {
                    "Uygulanacak gerilim; birden çok kez verilirse her gerilim için bir satır (tablo)")
         ->allow_extra_args(false)
         ->type_name("VOLT");
+    std::vector<const CLI::Option*> singleValued;
     const auto value = [&](const char* names, std::optional<std::string>& into, const char* typeName,
                            const char* text) {
-        app.add_option(names, into, text)->type_name(typeName)->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+        singleValued.push_back(app.add_option(names, into, text)
+                                   ->type_name(typeName)
+                                   ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast));
     };
     value("-u,--led-voltage", given.ledVoltage, "VOLT", "Ledin çalışma gerilimi");
     value("-i,--current", given.current, "mA", "Ledin akım şiddeti");
@@ -104,9 +109,8 @@ void defineOptions(CLI::App& app, Given& given) {
     formatter->label("Usage", "Kullanım");
     formatter->label("OPTIONS", "SEÇENEKLER");
     formatter->column_width(26);
+    return singleValued;
 }
-
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
 
 class Reader {
 public:
@@ -138,7 +142,7 @@ public:
                                   " bilinen bir seri değil; seriler: " + seriesNamesText());
         }
         if (given_.supplyTolerance || given_.ledTolerance) {
-            if (!request.series) request.series = core::findResistorSeries("E24");
+            if (!request.series) request.series = &core::E24;
             tolerance("--supply-tolerance", core::ToleranceInput::Supply, given_.supplyTolerance,
                       request.tolerances.supplyPercent);
             tolerance("--led-tolerance", core::ToleranceInput::LedVoltage, given_.ledTolerance,
@@ -239,10 +243,12 @@ private:
 
 }  // namespace
 
+std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+
 std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv) {
     CLI::App app{"", std::string(kProgram)};
     Given given;
-    defineOptions(app, given);
+    const std::vector<const CLI::Option*> singleValued = defineOptions(app, given);
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -257,9 +263,8 @@ std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv)
     } catch (const CLI::ParseError& e) {
         return Reader::failure({std::string("komut satırı okunamadı: ") + e.what()});
     }
-    for (const char* name : {"--led-voltage", "--current", "--count", "--type", "--series", "--supply-tolerance",
-                             "--led-tolerance", "--total", "--per-string", "--battery"})
-        if (app.get_option(name)->count() > 1) given.givenTwice.push_back(name);
+    for (const CLI::Option* option : singleValued)
+        if (option->count() > 1) given.givenTwice.push_back(option->get_name());
     std::vector<std::string> extras;
     for (const std::string& arg : app.remaining()) {
         if (arg == "--") continue;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -44,5 +45,8 @@ struct Answer {
 };
 
 std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv);
+
+// A text the user gave, as the messages quote it: "12,5".
+std::string inQuotes(std::string_view text);
 
 }  // namespace cli

@@ -24,14 +24,17 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/details/resistorpicture.cpp
   ${LEDCALC_ROOT}/details/standardtab.h
   ${LEDCALC_ROOT}/details/standardtab.cpp
-  ${LEDCALC_ROOT}/ui/accessibility.h
-  ${LEDCALC_ROOT}/ui/accessibility.cpp
+  ${LEDCALC_ROOT}/details/tabfields.h
+  ${LEDCALC_ROOT}/details/tabfields.cpp
   ${LEDCALC_ROOT}/details/tolerancetab.h
   ${LEDCALC_ROOT}/details/tolerancetab.cpp
   ${LEDCALC_ROOT}/details/stringstab.h
   ${LEDCALC_ROOT}/details/stringstab.cpp
+  ${LEDCALC_ROOT}/ui/accessibility.h
+  ${LEDCALC_ROOT}/ui/accessibility.cpp
   ${LEDCALC_ROOT}/ui/compositing.h
   ${LEDCALC_ROOT}/ui/compositing.cpp
+  ${LEDCALC_ROOT}/ui/coretext.h
   ${LEDCALC_ROOT}/ui/editfield.h
   ${LEDCALC_ROOT}/ui/editfield.cpp
   ${LEDCALC_ROOT}/ui/fonts.h

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class QPainter;
+
 namespace details {
 
 class CircuitDrawing : public QWidget {
@@ -40,6 +42,12 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    struct Layout;
+    Layout layout() const;
+    void paintRails(QPainter& p, const Layout& l) const;
+    void paintString(QPainter& p, const Layout& l, const DrawnString& string, int x) const;
+    void paintShortenedRun(QPainter& p, const Layout& l, int leds, int x, int y) const;
+
     std::vector<DrawnString> strings_;
     int hidden_ = 0;
     QString supply_;

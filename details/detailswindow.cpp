@@ -41,10 +41,7 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
     setFixedSize(ui::SkinFrame::kLeft + kClientWidth + ui::SkinFrame::kRight,
                  ui::SkinFrame::kTop + kClientHeight + ui::SkinFrame::kBottom);
 
-    client_ = new QWidget(this);
-    client_->setObjectName(QStringLiteral("clientArea"));
-    client_->setGeometry(ui::SkinFrame::kLeft, ui::SkinFrame::kTop, kClientWidth, kClientHeight);
-    client_->setAutoFillBackground(true);
+    client_ = ui::createClientArea(this, {kClientWidth, kClientHeight});
     client_->setPalette(skinPalette);
 
     tabs_ = new QTabWidget(client_);

@@ -2,8 +2,9 @@
 
 #include "details/notelabel.h"
 #include "details/resistorpicture.h"
+#include "details/tabfields.h"
+#include "ui/coretext.h"
 #include "ui/editfield.h"
-#include "ui/fonts.h"
 #include "ui/skincombobox.h"
 #include "ui/skingroupbox.h"
 #include "ui/stdlabel.h"
@@ -14,10 +15,7 @@ namespace details {
 
 namespace {
 
-QString fromCore(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
-
-// What a field shows where the main window has no result.
-const QString kNone = QStringLiteral("—");
+using ui::fromCore;
 
 // Places in a value's group box: the picture at the left, two columns of
 // figures beside it, the bands' names along the bottom.
@@ -33,14 +31,11 @@ void setFieldText(ui::EditField* field, const QString& text) { field->setTextIfC
 
 StandardTab::StandardTab(QWidget* parent) : DetailsTab(parent) {
     setObjectName(QStringLiteral("standardTab"));
-    inputsLine_ = new ui::StdLabel(QStringLiteral("inputsLine"), this, {8, 8, 520, 13}, kNone);
+    inputsLine_ = new ui::StdLabel(QStringLiteral("inputsLine"), this, {8, 8, 520, 13}, kNoFigure);
     // No accessible name of its own: a label without one is read by its
     // text, so a screen reader hears the inputs themselves.
 
-    seriesLabel_ = new QLabel(QStringLiteral("&Seri :"), this);
-    seriesLabel_->setObjectName(QStringLiteral("seriesLabel"));
-    seriesLabel_->setFont(ui::labelFont());
-    seriesLabel_->setGeometry(8, 31, 44, 13);
+    seriesLabel_ = inputLabel(QStringLiteral("seriesLabel"), this, {8, 31, 44, 13}, QStringLiteral("&Seri :"));
     seriesBox_ = new ui::SkinComboBox(QStringLiteral("seriesBox"), this, {56, 28, 130, 20});
     for (const core::ResistorSeries* series : core::AllResistorSeries)
         seriesBox_->addItem(fromCore(series->name) + QStringLiteral(" (") + fromCore(series->toleranceText) +
@@ -82,21 +77,10 @@ StandardTab::ValueView StandardTab::createValueView(const QString& name, const Q
     view.picture->move(kPictureLeft, kRowTop);
     view.picture->setAccessibleName(caption + QStringLiteral(": renk bantları"));
 
-    // A figure: its label, and a read-only field the keyboard and a screen
-    // reader reach, named after the group and the label.
+    // A figure, named after the group and the label.
     auto figure = [&](const char* role, const QString& text, int labelX, int fieldX, int width, int row) {
-        const int y = kRowTop + row * kRowStep;
-        auto* label = new ui::StdLabel(name + QStringLiteral("%1Label").arg(QLatin1String(role)), g,
-                                       {labelX, y + 3, fieldX - labelX - 4, 13}, text);
-        auto* field = new ui::EditField(name + QLatin1String(role), g, {fieldX, y, width, kFieldHeight});
-        field->setReadOnly(true);
-        field->setFocusPolicy(Qt::StrongFocus);
-        field->setText(kNone);
-        label->setBuddy(field);
-        QString accessible = text;
-        while (accessible.endsWith(u' ') || accessible.endsWith(u':')) accessible.chop(1);
-        field->setAccessibleName(caption + QStringLiteral(": ") + accessible);
-        return field;
+        return figureField(g, name + QLatin1String(role), text, labelX,
+                           {fieldX, kRowTop + row * kRowStep, width, kFieldHeight}, caption + QStringLiteral(": "));
     };
     view.ohms = figure("Ohms", QStringLiteral("Değer :"), kLabel1, kField1, kFieldWidth1, 0);
     view.current = figure("Current", QStringLiteral("Akım :"), kLabel2, kField2, kFieldWidth2, 0);
@@ -124,10 +108,10 @@ void StandardTab::showValue(ValueView& view, const std::optional<core::StandardV
                             const QString& note) {
     if (!value) {
         view.picture->setBands({});
-        view.picture->setAccessibleDescription(kNone);
+        view.picture->setAccessibleDescription(kNoFigure);
         for (ui::EditField* field : {view.ohms, view.current, view.power, view.rating, view.ledPower, view.supplyPower,
                                      view.share, view.bands})
-            setFieldText(field, kNone);
+            setFieldText(field, kNoFigure);
     } else {
         view.picture->setBands(value->code.bands());
         view.picture->setAccessibleDescription(fromCore(value->bandsText));

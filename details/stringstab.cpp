@@ -3,54 +3,61 @@
 #include "core/mode.h"
 #include "core/numbertext.h"
 #include "details/circuitdrawing.h"
+#include "details/tabfields.h"
+#include "ui/coretext.h"
+#include "ui/editfield.h"
 #include "ui/fonts.h"
+#include "ui/numberrule.h"
+#include "ui/skingroupbox.h"
 
 #include <QFontMetrics>
-#include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
-#include <QRegularExpressionValidator>
-
-#include <limits>
 
 namespace details {
 
 namespace {
 
-QString fromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+using ui::fromCore;
 
-// A digits-only field of at most `digits` digits.
-QLineEdit* digitsField(QWidget* parent, int digits, const QString& accessibleName) {
-    auto* field = new QLineEdit(parent);
-    field->setFont(ui::textFont());
-    field->setMaxLength(digits);
-    field->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), field));
+// Places on the page (544 x 378): the three counts side by side in their
+// group box, the plan's lines under it, the circuit in the rest.
+constexpr int kGroupLeft = 8, kGroupTop = 4, kGroupWidth = 528, kGroupHeight = 52;
+constexpr int kRowTop = 28, kFieldWidth = 64, kFieldHeight = 18;
+constexpr int kTotalLabel = 10, kTotalField = 88;
+constexpr int kPerStringLabel = 172, kPerStringField = 268;
+constexpr int kBatteryLabel = 352, kBatteryField = 414;
+constexpr int kPageBottom = 372;
+
+// A count the user types: its label with a mnemonic, and a field of up to
+// six digits with the main window's key rule for a count. Six digits are
+// more than a plan takes and always within what core::parseInteger reads.
+ui::EditField* countInput(QWidget* group, const char* name, const QString& text, int labelX, int fieldX,
+                          const QString& accessibleName) {
+    QLabel* label = inputLabel(QLatin1String(name) + QStringLiteral("Label"), group,
+                               {labelX, kRowTop + 3, fieldX - labelX - 4, 13}, text);
+    auto* field = new ui::EditField(QLatin1String(name), group, {fieldX, kRowTop, kFieldWidth, kFieldHeight});
+    field->setNumberKind(ui::NumberKind::Count);
+    field->setKeyPressFilter([field](QChar& key) { field->filterTypedCharacter(key); });
+    field->setMaxLength(6);
+    label->setBuddy(field);
     field->setAccessibleName(accessibleName);
-    field->setFixedWidth(64);
     return field;
-}
-
-QLabel* labelFor(QWidget* parent, const QString& text, QWidget* buddy) {
-    auto* label = new QLabel(text, parent);
-    label->setFont(ui::labelFont());
-    label->setBuddy(buddy);
-    return label;
-}
-
-// The number a digits field holds; a count too large for 32 bits is as
-// many as fit, which every check of the plan refuses or caps.
-std::optional<std::int32_t> countOf(const QLineEdit* field) {
-    const std::string text = field->text().toStdString();
-    if (text.empty()) return std::nullopt;
-    return core::parseInteger(text).value_or(std::numeric_limits<std::int32_t>::max());
 }
 
 }  // namespace
 
 StringsTab::StringsTab(QWidget* parent) : DetailsTab(parent) {
-    total_ = digitsField(this, 6, QStringLiteral("Toplam LED"));
-    perString_ = digitsField(this, 6, QStringLiteral("Dizi başına LED"));
-    battery_ = digitsField(this, 6, QStringLiteral("Pil kapasitesi (mAh)"));
+    setObjectName(QStringLiteral("stringsTab"));
+
+    auto* inputs =
+        new ui::SkinGroupBox(QStringLiteral("stringInputsGroup"), this,
+                             {kGroupLeft, kGroupTop, kGroupWidth, kGroupHeight}, QStringLiteral("LED'ler ve Pil"));
+    total_ = countInput(inputs, "totalLeds", QStringLiteral("&Toplam LED:"), kTotalLabel, kTotalField,
+                        QStringLiteral("Toplam LED"));
+    perString_ = countInput(inputs, "ledsPerString", QStringLiteral("&Dizi başına LED:"), kPerStringLabel,
+                            kPerStringField, QStringLiteral("Dizi başına LED"));
+    battery_ = countInput(inputs, "batteryCapacity", QStringLiteral("&Pil (mAh):"), kBatteryLabel, kBatteryField,
+                          QStringLiteral("Pil kapasitesi (mAh)"));
     perString_->setPlaceholderText(QStringLiteral("en uzun"));
     battery_->setPlaceholderText(QStringLiteral("yok"));
 
@@ -60,24 +67,16 @@ StringsTab::StringsTab(QWidget* parent) : DetailsTab(parent) {
     plan_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for the longest plan (its line, two groups, the totals, the
     // battery), so that the drawing keeps its place as the plan changes.
-    plan_->setMinimumHeight(5 * QFontMetrics(plan_->font()).lineSpacing());
+    const int planTop = kGroupTop + kGroupHeight + 4;
+    plan_->setGeometry(kGroupLeft + 2, planTop, kGroupWidth - 4, 5 * QFontMetrics(plan_->font()).lineSpacing());
     plan_->setAccessibleName(QStringLiteral("Plan"));
     plan_->setObjectName(QStringLiteral("plan"));
 
     drawing_ = new CircuitDrawing(this);
     drawing_->setObjectName(QStringLiteral("circuit"));
+    const int drawingTop = plan_->geometry().bottom() + 1 + 4;
+    drawing_->setGeometry(kGroupLeft, drawingTop, kGroupWidth, kPageBottom - drawingTop);
 
-    auto* layout = new QGridLayout(this);
-    layout->addWidget(labelFor(this, QStringLiteral("&Toplam LED:"), total_), 0, 0);
-    layout->addWidget(total_, 0, 1);
-    layout->addWidget(labelFor(this, QStringLiteral("&Dizi başına LED:"), perString_), 0, 2);
-    layout->addWidget(perString_, 0, 3);
-    layout->addWidget(labelFor(this, QStringLiteral("&Pil (mAh):"), battery_), 0, 4);
-    layout->addWidget(battery_, 0, 5);
-    layout->setColumnStretch(6, 1);
-    layout->addWidget(plan_, 1, 0, 1, 7);
-    layout->addWidget(drawing_, 2, 0, 1, 7);
-    layout->setRowStretch(2, 1);
     setTabOrder(total_, perString_);
     setTabOrder(perString_, battery_);
 
@@ -93,20 +92,26 @@ StringsTab::StringsTab(QWidget* parent) : DetailsTab(parent) {
 void StringsTab::follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) {
     fields_ = fields;
     series_ = &series;
+    // Rewritten only when the count differs: the ticks come every half
+    // second, and a rewrite would drop the user's selection and undo steps.
+    // A count longer than the field takes is cut as setText would cut it,
+    // so that it too leaves the field alone from one tick to the next.
     if (!totalTyped_) {
         const auto count = core::inputFieldsOf(core::modeOf(fields)).count;
-        total_->setText(count ? fromUtf8(fields.*count) : QString());
+        total_->setTextIfChanged(count ? fromCore(fields.*count).left(total_->maxLength()) : QString());
     }
     showPlan();
 }
 
 void StringsTab::showPlan() {
+    // An empty field holds no count.
+    const auto countOf = [](const ui::EditField* field) { return core::parseInteger(ui::toCore(field->text())); };
     core::StringRequest request;
     request.totalLeds = countOf(total_).value_or(0);
     request.ledsPerString = countOf(perString_);
     if (const auto battery = countOf(battery_)) request.batteryMilliampereHours = *battery;
     const core::StringPlanOutcome outcome = core::planStrings(fields_, request, *series_);
-    const QString text = fromUtf8(core::planText(outcome));
+    const QString text = fromCore(core::planText(outcome));
     plan_->setText(text);
     drawing_->setPlan(outcome, text);
 }

@@ -8,7 +8,10 @@
 #include "details/detailstab.h"
 
 class QLabel;
-class QLineEdit;
+
+namespace ui {
+class EditField;
+}  // namespace ui
 
 namespace details {
 
@@ -26,9 +29,9 @@ private:
 
     core::CalculatorFields fields_;
     const core::ResistorSeries* series_ = &core::E24;
-    QLineEdit* total_;
-    QLineEdit* perString_;
-    QLineEdit* battery_;
+    ui::EditField* total_;
+    ui::EditField* perString_;
+    ui::EditField* battery_;
     QLabel* plan_;
     CircuitDrawing* drawing_;
     bool totalTyped_ = false;  // the user's own total stays; until then it follows the main window's count

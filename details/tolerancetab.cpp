@@ -2,6 +2,9 @@
 
 #include "core/figuretext.h"
 #include "details/notelabel.h"
+#include "details/tabfields.h"
+#include "ui/accessibility.h"
+#include "ui/coretext.h"
 #include "ui/editfield.h"
 #include "ui/fonts.h"
 #include "ui/numberrule.h"
@@ -14,7 +17,7 @@ namespace details {
 
 namespace {
 
-QString fromCore(std::string_view text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+using ui::fromCore;
 
 // Places on the page (544 x 376): two group boxes of figures, each with a
 // left and a right column of label and field, then the warning line.
@@ -24,28 +27,11 @@ constexpr int kLabel2 = 280, kField2 = 420, kFieldWidth2 = 98;
 constexpr int kInputsTop = 8, kInputsHeight = 112;
 constexpr int kFiguresTop = kInputsTop + kInputsHeight + 8, kFiguresHeight = 94;
 
-// Turns a label's text into a field's accessible name: "Besleme
-// toleransı :" -> "Besleme toleransı".
-QString nameOf(QString label) {
-    label.remove(u'&');
-    while (label.endsWith(u' ') || label.endsWith(u':')) label.chop(1);
-    return label;
-}
-
-// A figure: its label and a read-only field that the keyboard and a screen
-// reader reach, named after the label.
+// A figure in one of the two columns of its group.
 ui::EditField* figure(QWidget* group, const char* name, const QString& text, int labelX, int fieldX, int width,
                       int row) {
-    const int y = kRowTop + row * kRowStep;
-    auto* label = new ui::StdLabel(QLatin1String(name) + QStringLiteral("Label"), group,
-                                   {labelX, y + 3, fieldX - labelX - 4, 13}, text);
-    auto* field = new ui::EditField(QLatin1String(name), group, {fieldX, y, width, kFieldHeight});
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::StrongFocus);
-    field->setText(QStringLiteral("—"));
-    label->setBuddy(field);
-    field->setAccessibleName(nameOf(text));
-    return field;
+    return figureField(group, QLatin1String(name), text, labelX,
+                       {fieldX, kRowTop + row * kRowStep, width, kFieldHeight});
 }
 
 // A tolerance the user types: its label with a mnemonic, "±%" before the
@@ -53,10 +39,8 @@ ui::EditField* figure(QWidget* group, const char* name, const QString& text, int
 // for a real number (digits, one comma, "." taken as ",").
 ui::EditField* toleranceInput(QWidget* group, const char* name, const QString& text, int row, double percent) {
     const int y = kRowTop + row * kRowStep;
-    auto* label = new QLabel(text, group);
-    label->setObjectName(QLatin1String(name) + QStringLiteral("Label"));
-    label->setFont(ui::labelFont());
-    label->setGeometry(kLabel1, y + 3, kField1 - kLabel1 - 28, 13);
+    QLabel* label = inputLabel(QLatin1String(name) + QStringLiteral("Label"), group,
+                               {kLabel1, y + 3, kField1 - kLabel1 - 28, 13}, text);
     auto* sign = new ui::StdLabel(QLatin1String(name) + QStringLiteral("Sign"), group, {kField1 - 22, y + 3, 20, 13},
                                   QStringLiteral("±%"));
     sign->setAlignment(Qt::AlignRight | Qt::AlignTop);
@@ -65,7 +49,7 @@ ui::EditField* toleranceInput(QWidget* group, const char* name, const QString& t
     field->setKeyPressFilter([field](QChar& key) { field->filterTypedCharacter(key); });
     field->setText(fromCore(core::significantText(percent, 3)));
     label->setBuddy(field);
-    field->setAccessibleName(nameOf(text));
+    field->setAccessibleName(ui::accessibleNameOf(text));
     field->setAccessibleDescription(QStringLiteral("±%, %0 ile %50 arası"));
     return field;
 }

@@ -112,4 +112,10 @@ void installAccessibility() {
     (void)installed;
 }
 
+QString accessibleNameOf(QString labelText) {
+    labelText.remove(u'&');
+    while (labelText.endsWith(u' ') || labelText.endsWith(u':')) labelText.chop(1);
+    return labelText;
+}
+
 }  // namespace ui

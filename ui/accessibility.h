@@ -2,7 +2,14 @@
 // widgets beyond what Qt tells by itself.
 #pragma once
 
+#include <QString>
+
 namespace ui {
+
+// A field's accessible name from its label's text: without the mnemonic's
+// "&", the padding blanks and the colon ("Ledin Akım Şiddeti      :" ->
+// "Ledin Akım Şiddeti", "&Besleme toleransı :" -> "Besleme toleransı").
+QString accessibleNameOf(QString labelText);
 
 // Installs, once, the accessible interfaces of the skinned combo box (named
 // after its label, the shown item as its value), of the preview picture (a

@@ -317,4 +317,12 @@ void SkinFrame::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) movingByHand_ = false;
 }
 
+QWidget* createClientArea(QWidget* window, QSize size) {
+    auto* client = new QWidget(window);
+    client->setObjectName(QStringLiteral("clientArea"));
+    client->setGeometry(QRect(QPoint(SkinFrame::kLeft, SkinFrame::kTop), size));
+    client->setAutoFillBackground(true);
+    return client;
+}
+
 }  // namespace ui

@@ -89,4 +89,10 @@ private:
     QPoint dragOffset_;
 };
 
+// The client area of a frameless `window` that a SkinFrame frames: a child
+// widget of `size` inside the frame's edges, named "clientArea", its
+// background filled. Created before the frame, it is raised above it once
+// the frame exists.
+QWidget* createClientArea(QWidget* window, QSize size);
+
 }  // namespace ui

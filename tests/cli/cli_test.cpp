@@ -314,6 +314,18 @@ TEST(CliCommandLines, HelpNamesEveryOptionAndType) {
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
+// Each option of a single value, given twice, is refused in a message that
+// names it, whatever else is wrong with the line.
+TEST(CliCommandLines, EveryOptionOfASingleValueOnlyOnce) {
+    for (const char* option : {"--led-voltage", "--current", "--count", "--type", "--series", "--supply-tolerance",
+                               "--led-tolerance", "--total", "--per-string", "--battery"}) {
+        SCOPED_TRACE(option);
+        const auto run = runCli({"-s", "12", option, "1", option, "1"});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.err.find(std::string(option) + " yalnızca bir kez verilebilir\n"), std::string::npos) << run.err;
+    }
+}
+
 // The window's ticks on the same inputs, as the window runs them.
 core::CalculatorFields windowAfterTicks(core::CalculatorFields f, bool& valid) {
     valid = core::checkTick(f);

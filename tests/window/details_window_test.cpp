@@ -272,16 +272,21 @@ void DetailsWindowTest::skinAndLayout() {
     retype(window->Gerilim, QStringLiteral("230"));
     QTRY_VERIFY_WITH_TIMEOUT(!find<QLabel>(QStringLiteral("safetyNote"))->text().isEmpty(), 1000);
     QTRY_VERIFY_WITH_TIMEOUT(text("aboveBands").count(u',') == 4, 1000);
-    // The tab on show: a hidden tab is laid out only when it is first shown.
-    for (QLabel* label : d->findChildren<QLabel*>()) {
-        if (!label->isVisible()) continue;
-        const QFontMetrics metrics(label->font());
-        const QRect needed =
-            metrics.boundingRect(label->rect(), int(label->alignment()) | Qt::TextWordWrap, label->text().remove(u'&'));
-        QVERIFY2(label->rect().contains(needed) || label->text().isEmpty(),
-                 qPrintable(label->objectName() + " clips \"" + label->text() + "\""));
-        QVERIFY2(label->wordWrap() || metrics.horizontalAdvance(label->text().remove(u'&')) <= label->width(),
-                 qPrintable(label->objectName() + " clips its text"));
+    // Each tab on show: a hidden tab is laid out only when it is first shown.
+    for (int tab = 0; tab < d->tabs()->count(); ++tab) {
+        d->tabs()->setCurrentIndex(tab);
+        for (QLabel* label : d->findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            const QFontMetrics metrics(label->font());
+            const QString text = label->text().remove(u'&');
+            const QRect needed = metrics.boundingRect(label->rect(), int(label->alignment()) | Qt::TextWordWrap, text);
+            QVERIFY2(label->rect().contains(needed) || text.isEmpty(),
+                     qPrintable(label->objectName() + " clips \"" + label->text() + "\""));
+            // A label that does not wrap keeps every line of its text whole.
+            for (const QString& line : text.split(u'\n'))
+                QVERIFY2(label->wordWrap() || metrics.horizontalAdvance(line) <= label->width(),
+                         qPrintable(label->objectName() + " clips its text"));
+        }
     }
     for (ui::EditField* field : d->findChildren<ui::EditField*>())
         QVERIFY2(field->fontMetrics().horizontalAdvance(field->text()) + 6 <= field->width(),

@@ -3,6 +3,7 @@
 #include "windowtest.h"
 
 #include "details/circuitdrawing.h"
+#include "details/detailswindow.h"
 #include "details/stringstab.h"
 #include "ui/editfield.h"
 #include "ui/skindata.h"
@@ -11,6 +12,10 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTimer>
 
 #include <vector>
 
@@ -88,7 +93,7 @@ private Q_SLOTS:
         typeText(window->LEDs, QStringLiteral("3"));
         QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
         tab = std::make_unique<details::StringsTab>();
-        tab->resize(640, 460);
+        tab->resize(details::DetailsWindow::kPageWidth, details::DetailsWindow::kPageHeight);
         tab->follow(window->shownFields(), core::E24);
         tab->show();
         QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
@@ -103,6 +108,7 @@ private Q_SLOTS:
     void elevenLedsInTwoGroups();
     void manyStringsDrawTheFirstAndANote();
     void refusedStringLength();
+    void ticksLeaveTheTotalAsTheUserHasIt();
 };
 
 // The total is the main window's count until the user types one; from
@@ -171,6 +177,41 @@ void WindowStringsTest::refusedStringLength() {
     retype(field("Dizi başına LED"), QStringLiteral("3"));
     QVERIFY(planText().startsWith(QStringLiteral("6 LED: 2 paralel dizi (dizi başına 3 LED istendi)")));
     QCOMPARE(resistorSymbols(drawing()), 2);
+}
+
+// In the details window the total follows the main window's count at every
+// tick until the user types one. A tick that brings the count the field
+// already holds leaves the field alone: a selection made with Ctrl+A stays
+// across the ticks, and what the user then types is undone by Ctrl+Z.
+void WindowStringsTest::ticksLeaveTheTotalAsTheUserHasIt() {
+    tab.reset();  // this case works on the details window's own tab
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    window->LEDI->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(window->LEDI, Qt::Key_F2);
+    details::DetailsWindow* details = window->detailsWindow();
+    QVERIFY(details);
+    QTRY_COMPARE_WITH_TIMEOUT(QApplication::activeWindow(), details, 1000);
+    QTabBar* bar = details->tabs()->tabBar();
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(2).center());
+    QCOMPARE(details->tabs()->currentIndex(), 2);
+    QTest::keyClick(details, Qt::Key_T, Qt::AltModifier);  // the label's mnemonic
+    auto* total = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(total);
+    QCOMPARE(total->accessibleName(), QStringLiteral("Toplam LED"));
+    QCOMPARE(total->text(), QStringLiteral("3"));
+
+    QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(total->selectedText(), QStringLiteral("3"));
+    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 1500);
+    QCOMPARE(total->selectedText(), QStringLiteral("3"));
+
+    typeChar(total, u'1');
+    typeChar(total, u'2');
+    QCOMPARE(total->text(), QStringLiteral("12"));
+    QTest::keyClick(total, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(total->text(), QStringLiteral("3"));
 }
 
 QTEST_MAIN(WindowStringsTest)
