@@ -1,29 +1,16 @@
 #include "cli/windowtexts.h"
 
-#include "core/calculator.h"
+#include "core/warningtexts.h"
 
 namespace cli {
 
-namespace {
-
-std::string warningAfterCheck(const char* ledVoltage) {
-    core::CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    f.LEDU = ledVoltage;
-    f.Gerilim = "1";
-    core::checkTick(f);
-    return f.uyari;
-}
-
-}  // namespace
-
 const std::string& pleaseFillText() {
-    static const std::string text = warningAfterCheck("");  // a voltage not given
+    static const std::string text(core::kPleaseFill);
     return text;
 }
 
 const std::string& invalidValuesText() {
-    static const std::string text = warningAfterCheck("00");  // a voltage of zero
+    static const std::string text(core::kInvalidValues);
     return text;
 }
 

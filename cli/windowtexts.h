@@ -1,6 +1,5 @@
-// The window's own request texts, for the command line's messages. They
-// are taken from the check tick itself, so they always read as the
-// window's warning line does.
+// The window's own request texts, for the command line's messages: the
+// core's, so they always read as the window's warning line does.
 #pragma once
 
 #include <string>

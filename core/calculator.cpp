@@ -10,6 +10,7 @@
 #include "core/mode.h"
 #include "core/numbertext.h"
 #include "core/tickarithmetic.h"
+#include "core/warningtexts.h"
 
 namespace core {
 
@@ -31,13 +32,6 @@ const LedType* findLedType(std::string_view text) {
 }
 
 namespace {
-
-constexpr std::string_view kPleaseFill = "Lütfen gerekli Boşlukları Doldurunuz...";
-constexpr std::string_view kNoResistor = "Dirence Gerek Yok";
-constexpr std::string_view kMaximumBefore = "Maksimum ";
-constexpr std::string_view kMaximumAfter = " Adet Led Seri Bağlanabilir..";
-constexpr std::string_view kInvalidValues = "Lütfen Geçerli Değerler Giriniz...";
-constexpr std::string_view kTolerance = "J = ± % 5  Tolerans";
 
 // The nine result fields.
 constexpr std::array<std::string CalculatorFields::*, 9> kResults = {
@@ -104,7 +98,7 @@ bool writeResults(double resistance, CalculatorFields& f) {
     f.KEdit = TrimTrailingZeros(groupedFixedText(kilo));
     f.MEdit = TrimTrailingZeros(groupedFixedText(mega));
     f.GEdit = TrimTrailingZeros(groupedFixedText(giga));
-    f.ToEdit = kTolerance;
+    f.ToEdit = kToleranceNote;
     if (f.OEdit != "0") {
         f.MeEdit = generalNumberText(*ohmsRead * 1000);
         f.MiEdit.assign(f.MeEdit).append("000");

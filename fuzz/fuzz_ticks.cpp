@@ -21,6 +21,7 @@
 #include "core/calculator.h"
 #include "core/mode.h"
 #include "core/numbertext.h"
+#include "core/warningtexts.h"
 #include "fuzz/oracle.h"
 
 namespace {
@@ -30,12 +31,12 @@ using core::Mode;
 using core::modeOf;
 using oracle::require;
 
-constexpr std::string_view kTolerance = "J = ± % 5  Tolerans";
-constexpr std::string_view kPleaseFill = "Lütfen gerekli Boşlukları Doldurunuz...";
-constexpr std::string_view kNoResistor = "Dirence Gerek Yok";
-constexpr std::string_view kInvalid = "Lütfen Geçerli Değerler Giriniz...";
-constexpr std::string_view kMaximumBefore = "Maksimum ";
-constexpr std::string_view kMaximumAfter = " Adet Led Seri Bağlanabilir..";
+using core::kMaximumAfter;
+using core::kMaximumBefore;
+using core::kNoResistor;
+using core::kPleaseFill;
+constexpr std::string_view kTolerance = core::kToleranceNote;
+constexpr std::string_view kInvalid = core::kInvalidValues;
 
 std::vector<const std::string*> results(const CalculatorFields& f) {
     return {&f.OEdit, &f.KEdit, &f.MEdit, &f.GEdit, &f.MeEdit, &f.MiEdit, &f.Nedit, &f.PEdit, &f.ToEdit};
