@@ -56,6 +56,20 @@ std::string_view outcomeName(core::ResultOutcome result) {
     return "invalid-values";
 }
 
+Outcome outcomeOf(core::ResultOutcome result) {
+    switch (result) {
+        case core::ResultOutcome::Resistor:
+            return Outcome::Resistor;
+        case core::ResultOutcome::NoLedDriven:
+            return Outcome::NoResistor;
+        case core::ResultOutcome::NoVoltageLeft:
+        case core::ResultOutcome::SupplyTooLow:
+            return Outcome::NoVoltageLeft;
+        default:
+            return Outcome::Invalid;
+    }
+}
+
 int exitStatus(const std::vector<Row>& rows) {
     int status = 0;
     for (const Row& row : rows) {
@@ -91,24 +105,11 @@ Row calculate(const Request& request, const std::string& supply) {
     const auto count = core::inputFieldsOf(core::modeOf(row.fields)).count;
     row.typedCount = row.fields.*count;
     row.result = core::resultOutcome(row.fields);
+    row.outcome = outcomeOf(row.result);
     if (!core::checkTick(row.fields)) return row;
     row.countLowered = row.fields.*count != row.typedCount;
-    if (!row.fields.Timer1Enabled) {
-        row.outcome = Outcome::NoResistor;
-        return row;
-    }
-    core::calculationTick(row.fields);
-    switch (row.result) {
-        case core::ResultOutcome::Resistor:
-            row.outcome = Outcome::Resistor;
-            break;
-        case core::ResultOutcome::NoVoltageLeft:
-        case core::ResultOutcome::SupplyTooLow:
-            row.outcome = Outcome::NoVoltageLeft;
-            return row;
-        default:
-            return row;
-    }
+    if (row.fields.Timer1Enabled) core::calculationTick(row.fields);
+    if (row.outcome != Outcome::Resistor) return row;
     row.advice = adviceLines(row.fields.advice);
     if (request.series) {
         row.standard = core::standardDetails(row.fields, *request.series);

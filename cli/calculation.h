@@ -46,6 +46,10 @@ struct Row {
     Outcome outcome = Outcome::Invalid;
 };
 
+// What the command line makes of the window's outcome (a refused plan
+// comes on top of it).
+Outcome outcomeOf(core::ResultOutcome result);
+
 // The outcome's name in JSON: "resistor", "no-resistor", "no-voltage-left" ...
 std::string_view outcomeName(core::ResultOutcome result);
 

@@ -55,18 +55,26 @@ double decadeValue(const ResistorSeries& series, int figures, std::size_t decade
 }
 
 // The index (as standardValue counts) of the first value at or above
-// `ohms`; none for a value not above 0 (a NaN too) or above 10 MΩ.
-std::optional<std::size_t> indexAtOrAbove(const ResistorSeries& series, double ohms) {
-    if (!(ohms > 0) || ohms > kLargestStandardOhms) return std::nullopt;
+// `ohms`, for doubles and exact fractions alike: `valueOf(figures, decade)`
+// is the value of a decade figure in the type of `ohms`. None for a value
+// not above 0 (a NaN too) or above `largest`, 10 MΩ.
+template <class Value, class ValueOf>
+std::optional<std::size_t> firstIndexAtOrAbove(const ResistorSeries& series, const Value& ohms, const Value& largest,
+                                               ValueOf valueOf) {
+    if (!(ohms > 0) || ohms > largest) return std::nullopt;
     const std::size_t perDecade = series.decade.size();
     for (std::size_t decade = 0; decade < kDecades; ++decade) {
-        if (decadeValue(series, series.decade.back(), decade) < ohms) continue;
-        const auto first = std::partition_point(series.decade.begin(), series.decade.end(), [&](int figures) {
-            return decadeValue(series, figures, decade) < ohms;
-        });
+        if (valueOf(series.decade.back(), decade) < ohms) continue;
+        const auto first = std::partition_point(series.decade.begin(), series.decade.end(),
+                                                [&](int figures) { return valueOf(figures, decade) < ohms; });
         return decade * perDecade + std::size_t(first - series.decade.begin());
     }
     return kDecades * perDecade;  // 10 MΩ
+}
+
+std::optional<std::size_t> indexAtOrAbove(const ResistorSeries& series, double ohms) {
+    return firstIndexAtOrAbove(series, ohms, kLargestStandardOhms,
+                               [&](int figures, std::size_t decade) { return decadeValue(series, figures, decade); });
 }
 
 }  // namespace
@@ -117,16 +125,8 @@ Rational decadeValue(const ResistorSeries& series, int figures, std::size_t deca
 }
 
 std::optional<std::size_t> indexAtOrAbove(const ResistorSeries& series, const Rational& ohms) {
-    if (!(ohms > 0) || ohms > kLargestOhms) return std::nullopt;
-    const std::size_t perDecade = series.decade.size();
-    for (std::size_t decade = 0; decade < kDecades; ++decade) {
-        if (decadeValue(series, series.decade.back(), decade) < ohms) continue;
-        const auto first = std::partition_point(series.decade.begin(), series.decade.end(), [&](int figures) {
-            return decadeValue(series, figures, decade) < ohms;
-        });
-        return decade * perDecade + std::size_t(first - series.decade.begin());
-    }
-    return kDecades * perDecade;  // 10 MΩ
+    return firstIndexAtOrAbove(series, ohms, kLargestOhms,
+                               [&](int figures, std::size_t decade) { return decadeValue(series, figures, decade); });
 }
 
 }  // namespace

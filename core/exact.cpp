@@ -1,15 +1,14 @@
 #include "core/exact.h"
 
+#include "core/numberscan.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace core::exact {
 
 namespace {
-
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // 10^k as a whole number; the first powers are made once, the rest
 // (only from pasted exponents) when asked for.
@@ -32,40 +31,17 @@ bool atLeastTenTo(const Integer& p, const Integer& q, int k) {
 }  // namespace
 
 std::optional<Rational> parse(std::string_view text) {
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n && text[i] == ' ') ++i;
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
+    // The digits on both sides of the comma as one whole number; leading
+    // zeros go, as a text that starts with 0 would be read as octal.
     std::string digits;
-    bool consumed = false;
-    long fractionDigits = 0;
-    for (; i < n && isDigit(text[i]); ++i, consumed = true) digits += text[i];
-    if (i < n && text[i] == ',') {
-        consumed = true;
-        for (++i; i < n && isDigit(text[i]); ++i, ++fractionDigits) digits += text[i];
-    }
-    if (!consumed) return std::nullopt;
-
-    // The exponent as parse real takes it: digits until it reaches 500, and
-    // a digit left over after that makes the text no number.
-    long exponent = 0;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        for (; i < n && isDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
-        if (negativeExponent) exponent = -exponent;
-    }
-    while (i < n && text[i] == ' ') ++i;
-    if (i != n) return std::nullopt;
-
-    // Leading zeros go: a text that starts with 0 would be read as octal.
-    const std::size_t first = digits.find_first_not_of('0');
-    Integer whole = first == std::string::npos ? Integer(0) : Integer(digits.substr(first));
-    if (negative) whole = -whole;
-    const long scale = exponent - fractionDigits;
+    internal::NumberParts parts;
+    const auto keep = [&digits](int digit) {
+        if (digit != 0 || !digits.empty()) digits += char('0' + digit);
+    };
+    if (!internal::scanNumber(text, parts, keep)) return std::nullopt;
+    Integer whole = digits.empty() ? Integer(0) : Integer(digits);
+    if (parts.negative) whole = -whole;
+    const long scale = parts.exponent - parts.fractionDigits;
     if (scale >= 0) return Rational(whole * tenTo(unsigned(scale)));
     return Rational(whole, tenTo(unsigned(-scale)));
 }

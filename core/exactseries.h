@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string_view>
 
 namespace core::exact {
 
@@ -19,6 +20,9 @@ std::optional<Rational> valueAtOrAbove(const ResistorSeries& series, const Ratio
 
 // The largest value below `ohms`; none at or below 1 Ω and above 10 MΩ.
 std::optional<Rational> valueBelow(const ResistorSeries& series, const Rational& ohms);
+
+// Why a tab has no standard value for a resistance above the range.
+inline constexpr std::string_view kNoStandardValue = "Standart değer yok: gereken direnç 10 MΩ'un üzerinde.";
 
 // The series' tolerance as a fraction: 1/20 for ±5 %.
 Rational toleranceOf(const ResistorSeries& series);

@@ -8,6 +8,7 @@
 
 #include "core/decimal_expansion.h"
 #include "core/extended_fields.h"
+#include "core/numberscan.h"
 
 namespace core {
 namespace {
@@ -94,39 +95,14 @@ bool isFilled(std::string_view text) {
 }
 
 std::optional<Extended> parseReal(std::string_view text) {
-    const std::size_t n = text.size();
-    std::size_t i = 0;
-    while (i < n && text[i] == ' ') ++i;
-
-    bool negative = false;
-    if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-
+    // The digits on both sides of the comma as one whole number, scaled
+    // once by the exponent less the fraction's digits.
     Extended whole = 0;
-    bool consumed = false;
-    long fractionDigits = 0;
-    for (; i < n && isDigit(text[i]); ++i, consumed = true) whole = whole * 10 + (text[i] - '0');
-    if (i < n && text[i] == ',') {
-        consumed = true;
-        for (++i; i < n && isDigit(text[i]); ++i, ++fractionDigits) whole = whole * 10 + (text[i] - '0');
-    }
-    if (!consumed) return std::nullopt;
-
-    long exponent = 0;
-    if (i < n && (text[i] == 'E' || text[i] == 'e')) {
-        ++i;
-        bool negativeExponent = false;
-        if (i < n && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
-        // Stops at 500: any digit still left over makes the text fail below.
-        for (; i < n && isDigit(text[i]) && exponent < 500; ++i) exponent = exponent * 10 + (text[i] - '0');
-        if (negativeExponent) exponent = -exponent;
-    }
-
-    while (i < n && text[i] == ' ') ++i;
-    if (i != n) return std::nullopt;
-
-    Extended value = scaleByPowerOfTen(whole, exponent - fractionDigits);
+    internal::NumberParts parts;
+    if (!internal::scanNumber(text, parts, [&whole](int digit) { whole = whole * 10 + digit; })) return std::nullopt;
+    Extended value = scaleByPowerOfTen(whole, parts.exponent - parts.fractionDigits);
     if (!internal::isFinite(value)) return std::nullopt;
-    return negative ? -value : value;
+    return parts.negative ? -value : value;
 }
 
 std::optional<double> toFiniteDouble(Extended value) {

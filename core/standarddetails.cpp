@@ -72,8 +72,7 @@ StandardDetails standardDetails(const CalculatorFields& f, const ResistorSeries&
     const exact::Circuit& circuit = *reading.circuit;
     details.above = valueDetails(series, exact::valueAtOrAbove(series, reading.ohms), circuit);
     details.below = valueDetails(series, exact::valueBelow(series, reading.ohms), circuit);
-    if (!details.above)
-        details.noResult = "Standart değer yok: gereken direnç " + ohmsText(kLargestStandardOhms, 2) + "'un üzerinde.";
+    if (!details.above) details.noResult = exact::kNoStandardValue;
     const std::string asked = exact::milliamperesText(circuit.current);
     if (details.below && details.below->aboveAskedCurrent)
         details.currentNote = "Alttaki değer istenenden (" + asked + ") fazla akım verir.";

@@ -29,34 +29,39 @@ struct ExactWorstCase {
     bool mayStayDark;
 };
 
-std::optional<ExactWorstCase> exactWorstCase(const exact::Reading& reading, const ResistorSeries& series,
-                                             const Tolerances& tolerances) {
-    if (reading.outcome != ResultOutcome::Resistor || !isAcceptedTolerance(tolerances.supplyPercent) ||
-        !isAcceptedTolerance(tolerances.ledVoltagePercent))
+// The resistor the figures are for: the series' value at or above the
+// resistance, where the main window has a result.
+std::optional<exact::Rational> resistorOf(const exact::Reading& reading, const ResistorSeries& series) {
+    if (reading.outcome != ResultOutcome::Resistor) return std::nullopt;
+    return exact::valueAtOrAbove(series, reading.ohms);
+}
+
+// The figures for a resistor of `ohms` from `series` in the circuit; none
+// when a tolerance is not accepted.
+std::optional<ExactWorstCase> exactWorstCase(const exact::Circuit& c, const exact::Rational& ohms,
+                                             const ResistorSeries& series, const Tolerances& tolerances) {
+    if (!isAcceptedTolerance(tolerances.supplyPercent) || !isAcceptedTolerance(tolerances.ledVoltagePercent))
         return std::nullopt;
-    const auto ohms = exact::valueAtOrAbove(series, reading.ohms);
-    if (!ohms) return std::nullopt;
-    const exact::Circuit& c = *reading.circuit;
     const exact::Rational s = exact::decimalOf(tolerances.supplyPercent) / 100;
     const exact::Rational v = exact::decimalOf(tolerances.ledVoltagePercent) / 100;
     const exact::Rational t = exact::toleranceOf(series);
     const exact::Rational leds = c.ledsVoltage();
 
     ExactWorstCase w;
-    w.ohms = *ohms;
+    w.ohms = ohms;
     w.resistorTolerance = t;
-    w.nominal = c.drop() / *ohms;
+    w.nominal = c.currentThrough(ohms);
     // Least: low supply, high LED voltage, high resistance. An LED with
     // less than its forward voltage across it passes (next to) no current.
     w.leastSupply = c.supply * (1 - s);
     w.greatestLedVoltage = leds * (1 + v);
     const exact::Rational leastDrop = w.leastSupply - w.greatestLedVoltage;
     w.mayStayDark = !(leastDrop > 0);
-    w.least = w.mayStayDark ? exact::Rational(0) : leastDrop / (*ohms * (1 + t));
+    w.least = w.mayStayDark ? exact::Rational(0) : leastDrop / (ohms * (1 + t));
     // Greatest: high supply, low LED voltage, low resistance; the power
     // drop² / R is greatest there too.
     const exact::Rational greatestDrop = c.supply * (1 + s) - leds * (1 - v);
-    const exact::Rational leastOhms = *ohms * (1 - t);
+    const exact::Rational leastOhms = ohms * (1 - t);
     w.greatest = greatestDrop / leastOhms;
     w.greatestPower = greatestDrop * greatestDrop / leastOhms;
     w.rating = exact::powerRatingFor(w.greatestPower);
@@ -99,7 +104,10 @@ ToleranceReading readTolerance(ToleranceInput input, std::string_view text) {
 
 std::optional<WorstCase> worstCase(const CalculatorFields& f, const ResistorSeries& series,
                                    const Tolerances& tolerances) {
-    const auto w = exactWorstCase(exact::readResistance(f), series, tolerances);
+    const exact::Reading reading = exact::readResistance(f);
+    const auto ohms = resistorOf(reading, series);
+    if (!ohms) return std::nullopt;
+    const auto w = exactWorstCase(*reading.circuit, *ohms, series, tolerances);
     if (!w) return std::nullopt;
     const auto d = [](const exact::Rational& value) { return exact::toDouble(value); };
     return WorstCase{d(w->ohms),        d(w->resistorTolerance), d(w->nominal),
@@ -119,15 +127,15 @@ ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& s
         texts.warning = outcomeText(reading.outcome);
         return texts;
     }
-    const auto ohms = exact::valueAtOrAbove(series, reading.ohms);
+    const auto ohms = resistorOf(reading, series);
     if (!ohms) {
-        texts.warning = "Standart değer yok: gereken direnç " + ohmsText(kLargestStandardOhms, 2) + "'un üzerinde.";
+        texts.warning = exact::kNoStandardValue;
         return texts;
     }
     texts.resistor = exact::ohmsText(*ohms, 3);
     texts.nominal = milliamperesText(reading.circuit->currentThrough(*ohms));
     if (!tolerances) return texts;
-    const auto w = exactWorstCase(reading, series, *tolerances);
+    const auto w = exactWorstCase(*reading.circuit, *ohms, series, *tolerances);
     if (!w) return texts;
     texts.least = milliamperesText(w->least);
     texts.greatest = milliamperesText(w->greatest);
