@@ -25,15 +25,6 @@ constexpr std::array<BandLook, 12> kLooks = {{
 // The multipliers from silver (10^-2) to white (10^9).
 constexpr int kSmallestExponent = -2, kLargestExponent = 9;
 
-constexpr std::array<double, 10> kPowersOfTen = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-
-// figures × 10^exponent, rounded once: the same double as the series'
-// own values (12 / 10, not 12 × 0,1).
-double scaled(long long figures, int exponent) {
-    const double f = static_cast<double>(figures);
-    return exponent >= 0 ? f * kPowersOfTen[std::size_t(exponent)] : f / kPowersOfTen[std::size_t(-exponent)];
-}
-
 BandColour multiplierBand(int exponent) {
     if (exponent == -2) return BandColour::Silver;
     if (exponent == -1) return BandColour::Gold;
@@ -58,9 +49,6 @@ constexpr std::array<ToleranceBand, 5> kToleranceBands = {{
     {0.01, BandColour::Brown},
     {0.005, BandColour::Green},
 }};
-// No tolerance band: ±20 %.
-constexpr double kUnbandedTolerance = 0.2;
-
 bool isDigit(BandColour band) { return band <= BandColour::White; }
 
 }  // namespace
@@ -73,10 +61,10 @@ std::optional<ColourCode> colourCode(const ResistorSeries& series, double ohms) 
     const long long smallestFigures = series.digits == 2 ? 10 : 100;
     for (int exponent = kSmallestExponent; exponent <= kLargestExponent; ++exponent) {
         const double f =
-            exponent >= 0 ? ohms / kPowersOfTen[std::size_t(exponent)] : ohms * kPowersOfTen[std::size_t(-exponent)];
+            exponent >= 0 ? ohms / PowersOfTen[std::size_t(exponent)] : ohms * PowersOfTen[std::size_t(-exponent)];
         const long long figures = std::llround(f);
         if (figures < smallestFigures || figures >= 10 * smallestFigures) continue;
-        if (scaled(figures, exponent) != ohms) return std::nullopt;
+        if (decimalValue(figures, exponent) != ohms) return std::nullopt;
         if (std::find(series.decade.begin(), series.decade.end(), int(figures)) == series.decade.end())
             return std::nullopt;
         ColourCode code{};
@@ -102,14 +90,15 @@ std::optional<ColourCodeValue> valueOfColourCode(std::span<const BandColour> ban
         figures = 10 * figures + int(bands[i]);
     }
     const int exponent = exponentOf(bands[figureCount]);
-    double tolerance = kUnbandedTolerance;
+    // No tolerance band: E6's ±20 %.
+    double tolerance = E6.tolerance;
     if (bands.size() > 3) {
         const auto band = std::find_if(kToleranceBands.begin(), kToleranceBands.end(),
                                        [&](const ToleranceBand& t) { return t.band == bands.back(); });
         if (band == kToleranceBands.end()) return std::nullopt;
         tolerance = band->tolerance;
     }
-    return ColourCodeValue{scaled(figures, exponent), tolerance};
+    return ColourCodeValue{decimalValue(figures, exponent), tolerance};
 }
 
 std::string bandNamesText(std::span<const BandColour> bands) {

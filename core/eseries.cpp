@@ -42,16 +42,10 @@ constexpr std::array<int, 192> kE192Decade = {
 // Seven decades, 1 Ω to 1 MΩ, then 10 MΩ alone closes the range.
 constexpr std::size_t kDecades = 7;
 
-constexpr std::array<double, 10> kPowersOfTen = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
-
 // The value of decade figure `figures` in decade `decade` (0: 1 Ω ... 6:
-// 1 MΩ). One multiplication or division of two exact values, so the
-// result is the double nearest to the decimal value: 12 / 10 for 1,2 Ω,
-// not 12 x 0,1.
+// 1 MΩ), as the double nearest to the decimal value.
 double decadeValue(const ResistorSeries& series, int figures, std::size_t decade) {
-    const int shift = static_cast<int>(decade) - (series.digits - 1);
-    if (shift >= 0) return figures * kPowersOfTen[std::size_t(shift)];
-    return figures / kPowersOfTen[std::size_t(-shift)];
+    return decimalValue(figures, static_cast<int>(decade) - (series.digits - 1));
 }
 
 // The index (as standardValue counts) of the first value at or above
@@ -78,6 +72,11 @@ std::optional<std::size_t> indexAtOrAbove(const ResistorSeries& series, double o
 }
 
 }  // namespace
+
+double decimalValue(long long figures, int exponent) {
+    const double f = static_cast<double>(figures);
+    return exponent >= 0 ? f * PowersOfTen[std::size_t(exponent)] : f / PowersOfTen[std::size_t(-exponent)];
+}
 
 const ResistorSeries E6 = {"E6", 0.2, "±%20", 2, kE6Decade};
 const ResistorSeries E12 = {"E12", 0.1, "±%10", 2, kE12Decade};

@@ -33,6 +33,14 @@ extern const std::array<const ResistorSeries*, 6> AllResistorSeries;
 // The series of that name ("E96"), nullptr when there is none.
 const ResistorSeries* findResistorSeries(std::string_view name);
 
+// 10^0 ... 10^9, each exact as a double.
+inline constexpr std::array<double, 10> PowersOfTen = {1, 10, 100, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+
+// figures × 10^exponent, for an exponent of -9 ... 9, as the double nearest
+// to that decimal: one multiplication or division of two exact values, so
+// 1,2 Ω is 12 / 10 (not 12 × 0,1), the same double as the text "1,2" gives.
+double decimalValue(long long figures, int exponent);
+
 // The values of a series cover every decade from 1 Ω up to this, 10 MΩ.
 inline constexpr double kSmallestStandardOhms = 1;
 inline constexpr double kLargestStandardOhms = 10e6;
