@@ -217,8 +217,12 @@ TEST(LedStrings, RandomInputs) {
         const auto* plan = std::get_if<StringPlan>(&outcome);
         if (!plan) {
             const auto reason = std::get<core::NoPlan>(outcome).reason;
-            if (reason == NoPlanReason::NoVoltageForOneLed) EXPECT_FALSE(leaves(1));
-            if (reason == NoPlanReason::StringTooLong) EXPECT_FALSE(leaves(std::min(*perString, n)));
+            if (reason == NoPlanReason::NoVoltageForOneLed) {
+                EXPECT_FALSE(leaves(1));
+            }
+            if (reason == NoPlanReason::StringTooLong) {
+                EXPECT_FALSE(leaves(std::min(*perString, n)));
+            }
             continue;
         }
         ++plans;
@@ -236,7 +240,9 @@ TEST(LedStrings, RandomInputs) {
         }
         EXPECT_EQ(leds, n);
         EXPECT_LE(longest, plan->longestString);
-        if (plan->longestString < n) EXPECT_FALSE(leaves(plan->longestString + 1));
+        if (plan->longestString < n) {
+            EXPECT_FALSE(leaves(plan->longestString + 1));
+        }
         if (!perString) {
             EXPECT_LE(longest - shortest, 1);
             EXPECT_EQ(plan->stringCount(), (n + plan->longestString - 1) / plan->longestString);
