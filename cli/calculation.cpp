@@ -81,20 +81,8 @@ int exitStatus(const std::vector<Row>& rows) {
 }
 
 core::CalculatorFields typedFields(const Request& request, const std::string& supply) {
-    core::CalculatorFields f;
-    if (request.mode == core::Mode::LedType) {
-        f.bsSkinCheckRadioBox2 = true;
-        f.LEdtip = request.type->text;
-        f.Ledss = request.count;
-        f.gerilim2 = supply;
-    } else {
-        f.bsSkinCheckRadioBox1 = true;
-        f.LEDI = request.current;
-        f.LEDU = request.ledVoltage;
-        f.LEDs = request.count;
-        f.Gerilim = supply;
-    }
-    return f;
+    const std::string type = request.type ? std::string(request.type->text) : std::string();
+    return core::fieldsWith(request.mode, {request.current, request.ledVoltage, type, request.count, supply});
 }
 
 Row calculate(const Request& request, const std::string& supply) {

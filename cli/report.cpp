@@ -10,6 +10,7 @@
 
 #include "core/colourcode.h"
 #include "core/figuretext.h"
+#include "core/mode.h"
 #include "core/plainnumber.h"
 
 namespace cli {
@@ -57,11 +58,12 @@ constexpr std::array<InputRow, 2> kLedTypeInputs = {{
     {&Fields::gerilim2, "gerilim2"},
 }};
 
-const std::string& supplyOf(const Row& row) {
-    return row.fields.bsSkinCheckRadioBox1 ? row.fields.Gerilim : row.fields.gerilim2;
+// The texts of the mode's supply and count fields.
+const std::string& supplyText(const Row& row) {
+    return row.fields.*core::inputFieldsOf(core::modeOf(row.fields)).supply;
 }
-const std::string& countOf(const Row& row) {
-    return row.fields.bsSkinCheckRadioBox1 ? row.fields.LEDs : row.fields.Ledss;
+const std::string& countFieldText(const Row& row) {
+    return row.fields.*core::inputFieldsOf(core::modeOf(row.fields)).count;
 }
 
 // Columns on a terminal: one a character (UTF-8 continuation bytes take
@@ -78,7 +80,7 @@ void pad(std::string& out, std::string_view text, std::size_t width, bool right)
     if (!right) out.append(fill, ' ');
 }
 
-std::string loweredText(const Row& row) { return row.typedCount + " → " + countOf(row); }
+std::string loweredText(const Row& row) { return row.typedCount + " → " + countFieldText(row); }
 
 std::string joined(const std::vector<std::string>& lines, std::string_view between) {
     std::string text;
@@ -318,9 +320,9 @@ std::string tableText(const std::vector<Row>& rows) {
     }
     for (const Row& row : rows) {
         std::size_t c = 0;
-        table[c++].cells.push_back(supplyOf(row));
-        table[c++].cells.push_back(row.countLowered ? countOf(row) + " (" + row.typedCount + " girildi)"
-                                                    : countOf(row));
+        table[c++].cells.push_back(supplyText(row));
+        table[c++].cells.push_back(row.countLowered ? countFieldText(row) + " (" + row.typedCount + " girildi)"
+                                                    : countFieldText(row));
         table[c++].cells.push_back(row.fields.uyari);
         for (const ResultRow& result : kResultRows) table[c++].cells.push_back(row.fields.*result.field);
         table[c++].cells.push_back(row.outcome == Outcome::NoVoltageLeft ? std::string(core::outcomeText(row.result))

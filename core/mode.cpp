@@ -23,6 +23,20 @@ InputFields inputFieldsOf(Mode mode) {
     return {nullptr, nullptr, nullptr, nullptr};
 }
 
+CalculatorFields fieldsWith(Mode mode, const TypedInputs& inputs) {
+    CalculatorFields f;
+    f.bsSkinCheckRadioBox1 = mode == Mode::KnownValues;
+    f.bsSkinCheckRadioBox2 = mode == Mode::LedType;
+    const InputFields in = inputFieldsOf(mode);
+    if (!in.supply) return f;
+    f.*in.supply = inputs.supply;
+    f.*in.count = inputs.count;
+    if (in.ledVoltage) f.*in.ledVoltage = inputs.ledVoltage;
+    if (in.milliamperes) f.*in.milliamperes = inputs.milliamperes;
+    if (mode == Mode::LedType) f.LEdtip = inputs.ledType;
+    return f;
+}
+
 bool inputsFilled(const CalculatorFields& f) {
     const InputFields in = inputFieldsOf(modeOf(f));
     if (!in.supply) return false;

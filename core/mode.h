@@ -29,6 +29,19 @@ struct InputFields {
 };
 InputFields inputFieldsOf(Mode mode);
 
+// What a user types for a mode: the LED's current and voltage (known
+// values) or its type's list text (LED type), the count and the supply.
+struct TypedInputs {
+    std::string milliamperes, ledVoltage;  // known values only
+    std::string ledType;                   // LED type only: "Standart Yeşil 5mm"
+    std::string count, supply;
+};
+
+// The fields with `mode` chosen (its radio box checked, the other not) and
+// `inputs` typed into that mode's fields; everything else as a new window
+// has it.
+CalculatorFields fieldsWith(Mode mode, const TypedInputs& inputs);
+
 // Whether every input field of the mode in force is filled; false for
 // Mode::None.
 bool inputsFilled(const CalculatorFields& f);

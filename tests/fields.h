@@ -3,6 +3,7 @@
 #pragma once
 
 #include "core/calculator.h"
+#include "core/mode.h"
 
 #include <string>
 
@@ -10,22 +11,13 @@ namespace testfields {
 
 inline core::CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply,
                                           std::string ohms = {}) {
-    core::CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    f.LEDI = std::move(mA);
-    f.LEDU = std::move(ledVolts);
-    f.LEDs = std::move(count);
-    f.Gerilim = std::move(supply);
+    core::CalculatorFields f = core::fieldsWith(core::Mode::KnownValues, {mA, ledVolts, {}, count, supply});
     f.OEdit = std::move(ohms);
     return f;
 }
 
 inline core::CalculatorFields ledType(std::string type, std::string count, std::string supply, std::string ohms = {}) {
-    core::CalculatorFields f;
-    f.bsSkinCheckRadioBox2 = true;
-    f.LEdtip = std::move(type);
-    f.Ledss = std::move(count);
-    f.gerilim2 = std::move(supply);
+    core::CalculatorFields f = core::fieldsWith(core::Mode::LedType, {{}, {}, type, count, supply});
     f.OEdit = std::move(ohms);
     return f;
 }

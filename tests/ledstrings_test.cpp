@@ -8,7 +8,6 @@
 #include <cmath>
 #include <random>
 #include <string>
-#include <tuple>
 #include <vector>
 
 namespace {
@@ -17,18 +16,13 @@ using core::CalculatorFields;
 using core::NoPlanReason;
 using core::StringPlan;
 
+// The inputs of a mode without a count: a plan brings its own.
 CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    std::tie(f.LEDI, f.LEDU, f.Gerilim) = std::tie(mA, ledVolts, supply);
-    return f;
+    return core::fieldsWith(core::Mode::KnownValues, {mA, ledVolts, {}, {}, supply});
 }
 
 CalculatorFields ledType(std::string type, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox2 = true;
-    std::tie(f.LEdtip, f.gerilim2) = std::tie(type, supply);
-    return f;
+    return core::fieldsWith(core::Mode::LedType, {{}, {}, type, {}, supply});
 }
 
 core::StringRequest request(std::int32_t total, std::optional<std::int32_t> perString = std::nullopt,

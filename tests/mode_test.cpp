@@ -39,6 +39,23 @@ TEST(ModeTest, InputFieldsOfEachMode) {
     }
 }
 
+// Typed inputs land in the mode's own fields only, with its radio box.
+TEST(ModeTest, FieldsWithTheInputsOfAMode) {
+    const core::TypedInputs typed{"20", "2", "Standart Mavi 5mm", "3", "12"};
+    const core::CalculatorFields known = core::fieldsWith(core::Mode::KnownValues, typed);
+    EXPECT_TRUE(known.bsSkinCheckRadioBox1);
+    EXPECT_FALSE(known.bsSkinCheckRadioBox2);
+    EXPECT_EQ(known.LEDI + "|" + known.LEDU + "|" + known.LEDs + "|" + known.Gerilim, "20|2|3|12");
+    EXPECT_EQ(known.Ledss + known.gerilim2, "");
+    EXPECT_EQ(known.LEdtip, core::CalculatorFields{}.LEdtip);
+
+    const core::CalculatorFields type = core::fieldsWith(core::Mode::LedType, typed);
+    EXPECT_FALSE(type.bsSkinCheckRadioBox1);
+    EXPECT_TRUE(type.bsSkinCheckRadioBox2);
+    EXPECT_EQ(type.LEdtip + "|" + type.Ledss + "|" + type.gerilim2, "Standart Mavi 5mm|3|12");
+    EXPECT_EQ(type.LEDI + type.LEDU + type.LEDs + type.Gerilim, "");
+}
+
 TEST(ModeTest, InputsFilledAsksForTheFieldsOfTheModeOnly) {
     EXPECT_TRUE(core::inputsFilled(knownValues("20", "2", "3", "12")));
     EXPECT_FALSE(core::inputsFilled(knownValues("0", "2", "3", "12")));

@@ -1,4 +1,5 @@
 #include "core/standarddetails.h"
+#include "core/mode.h"
 
 #include <gtest/gtest.h>
 
@@ -11,22 +12,13 @@ using core::CalculatorFields;
 
 // The fields after a calculation tick on known values.
 CalculatorFields knownValues(std::string mA, std::string ledVolts, std::string count, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox1 = true;
-    f.LEDI = mA;
-    f.LEDU = ledVolts;
-    f.LEDs = count;
-    f.Gerilim = supply;
+    CalculatorFields f = core::fieldsWith(core::Mode::KnownValues, {mA, ledVolts, {}, count, supply});
     core::calculationTick(f);
     return f;
 }
 
 CalculatorFields ledType(std::string type, std::string count, std::string supply) {
-    CalculatorFields f;
-    f.bsSkinCheckRadioBox2 = true;
-    f.LEdtip = type;
-    f.Ledss = count;
-    f.gerilim2 = supply;
+    CalculatorFields f = core::fieldsWith(core::Mode::LedType, {{}, {}, type, count, supply});
     core::calculationTick(f);
     return f;
 }
