@@ -47,12 +47,12 @@ BENCHMARK(BM_StringsRepaint)->Arg(60)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_StringsTabUpdate(benchmark::State& state) {
     application();
-    details::StringsTab tab;
+    const details::DetailsInputs inputs{typical(), &core::E24};
+    details::StringsTab tab(inputs);
     tab.resize(640, 460);
-    const core::CalculatorFields f = typical();
     QImage image(tab.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        tab.follow(f, core::E24);
+        tab.follow();
         tab.render(&image);
         benchmark::DoNotOptimize(image.bits());
     }

@@ -9,13 +9,29 @@
 
 namespace details {
 
+// What every tab's figures come from: the main window's fields and the
+// series chosen on the first tab. The details window holds the one value
+// its tabs read.
+struct DetailsInputs {
+    core::CalculatorFields fields;
+    const core::ResistorSeries* series = &core::E24;
+};
+
 class DetailsTab : public QWidget {
 public:
-    using QWidget::QWidget;
-    // The main window's fields after a change (every calculation tick, every check tick and
-    // every change of the series chosen on the first tab) and when the window is shown; a tab
-    // shows only what the core computes from them.
-    virtual void follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) = 0;
+    // A tab that reads `inputs`, which must outlive it.
+    explicit DetailsTab(const DetailsInputs& inputs, QWidget* parent = nullptr) : QWidget(parent), inputs_(inputs) {}
+
+    // The inputs changed (every calculation tick, every check tick and
+    // every change of the series chosen on the first tab) or the window is
+    // shown; a tab shows only what the core computes from them.
+    virtual void follow() = 0;
+
+protected:
+    const DetailsInputs& inputs() const { return inputs_; }
+
+private:
+    const DetailsInputs& inputs_;
 };
 
 }  // namespace details

@@ -51,11 +51,11 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
     tabs_->setGeometry(6, 6, kClientWidth - 12, kClientHeight - 12);
 
     // The tabs, in order; each is one file pair of details/.
-    auto* standard = new StandardTab;
+    auto* standard = new StandardTab(inputs_);
     connect(standard, &StandardTab::seriesChosen, this, &DetailsWindow::setSeries);
     addTab(standard, QStringLiteral("Standart Direnç"));
-    addTab(new ToleranceTab, QStringLiteral("Tolerans"));
-    addTab(new StringsTab, QStringLiteral("LED Dizisi"));
+    addTab(new ToleranceTab(inputs_), QStringLiteral("Tolerans"));
+    addTab(new StringsTab(inputs_), QStringLiteral("LED Dizisi"));
 
     frame_ = new ui::SkinFrame(this);
     client_->raise();
@@ -74,18 +74,18 @@ void DetailsWindow::addTab(DetailsTab* tab, const QString& title) {
 }
 
 void DetailsWindow::follow(const core::CalculatorFields& fields) {
-    fields_ = fields;
+    inputs_.fields = fields;
     if (isVisible()) followInTabs();
 }
 
 void DetailsWindow::setSeries(const core::ResistorSeries& series) {
-    if (&series == series_) return;
-    series_ = &series;
+    if (&series == inputs_.series) return;
+    inputs_.series = &series;
     followInTabs();
 }
 
 void DetailsWindow::followInTabs() {
-    for (int i = 0; i < tabs_->count(); ++i) static_cast<DetailsTab*>(tabs_->widget(i))->follow(fields_, *series_);
+    for (int i = 0; i < tabs_->count(); ++i) static_cast<DetailsTab*>(tabs_->widget(i))->follow();
 }
 
 void DetailsWindow::showAndRaise() {

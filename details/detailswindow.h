@@ -7,6 +7,7 @@
 
 #include "core/calculator.h"
 #include "core/eseries.h"
+#include "details/detailstab.h"
 
 #include <QWidget>
 
@@ -17,8 +18,6 @@ class SkinFrame;
 }
 
 namespace details {
-
-class DetailsTab;
 
 class DetailsWindow : public QWidget {
     Q_OBJECT
@@ -41,7 +40,7 @@ public:
     void showAndRaise();
 
     // The series chosen on the first tab (E24 at first), which every tab uses.
-    const core::ResistorSeries& series() const { return *series_; }
+    const core::ResistorSeries& series() const { return *inputs_.series; }
 
     QTabWidget* tabs() const { return tabs_; }
     QWidget* clientArea() const { return client_; }
@@ -57,8 +56,7 @@ private:
     ui::SkinFrame* frame_;
     QWidget* client_;
     QTabWidget* tabs_;
-    core::CalculatorFields fields_;
-    const core::ResistorSeries* series_ = &core::E24;
+    DetailsInputs inputs_;  // what every tab reads
     bool placed_ = false;
 };
 

@@ -29,7 +29,7 @@ void setFieldText(ui::EditField* field, const QString& text) { field->setTextIfC
 
 }  // namespace
 
-StandardTab::StandardTab(QWidget* parent) : DetailsTab(parent) {
+StandardTab::StandardTab(const DetailsInputs& source, QWidget* parent) : DetailsTab(source, parent) {
     setObjectName(QStringLiteral("standardTab"));
     inputsLine_ = new ui::StdLabel(QStringLiteral("inputsLine"), this, {8, 8, 520, 13}, kNoFigure);
     // No accessible name of its own: a label without one is read by its
@@ -93,8 +93,8 @@ StandardTab::ValueView StandardTab::createValueView(const QString& name, const Q
     return view;
 }
 
-void StandardTab::follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) {
-    const core::StandardDetails details = core::standardDetails(fields, series);
+void StandardTab::follow() {
+    const core::StandardDetails details = core::standardDetails(inputs().fields, *inputs().series);
     inputsLine_->setTextIfChanged(fromCore(details.inputsText));
     const QString note = fromCore(details.currentNote);
     showValue(above_, details.above, note);

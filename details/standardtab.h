@@ -26,9 +26,9 @@ class ResistorPicture;
 class StandardTab : public DetailsTab {
     Q_OBJECT
 public:
-    explicit StandardTab(QWidget* parent = nullptr);
+    explicit StandardTab(const DetailsInputs& inputs, QWidget* parent = nullptr);
 
-    void follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) override;
+    void follow() override;
 
     ui::SkinComboBox* seriesBox() const { return seriesBox_; }
 

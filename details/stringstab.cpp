@@ -46,7 +46,7 @@ ui::EditField* countInput(QWidget* group, const char* name, const QString& text,
 
 }  // namespace
 
-StringsTab::StringsTab(QWidget* parent) : DetailsTab(parent) {
+StringsTab::StringsTab(const DetailsInputs& source, QWidget* parent) : DetailsTab(source, parent) {
     setObjectName(QStringLiteral("stringsTab"));
 
     auto* inputs =
@@ -89,9 +89,8 @@ StringsTab::StringsTab(QWidget* parent) : DetailsTab(parent) {
     showPlan();
 }
 
-void StringsTab::follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) {
-    fields_ = fields;
-    series_ = &series;
+void StringsTab::follow() {
+    const core::CalculatorFields& fields = inputs().fields;
     // Rewritten only when the count differs: the ticks come every half
     // second, and a rewrite would drop the user's selection and undo steps.
     // A count longer than the field takes is cut as setText would cut it,
@@ -110,7 +109,7 @@ void StringsTab::showPlan() {
     request.totalLeds = countOf(total_).value_or(0);
     request.ledsPerString = countOf(perString_);
     if (const auto battery = countOf(battery_)) request.batteryMilliampereHours = *battery;
-    const core::StringPlanOutcome outcome = core::planStrings(fields_, request, *series_);
+    const core::StringPlanOutcome outcome = core::planStrings(inputs().fields, request, *inputs().series);
     const QString text = fromCore(core::planText(outcome));
     plan_->setText(text);
     drawing_->setPlan(outcome, text);

@@ -20,15 +20,13 @@ class CircuitDrawing;
 class StringsTab : public DetailsTab {
     Q_OBJECT
 public:
-    explicit StringsTab(QWidget* parent = nullptr);
+    explicit StringsTab(const DetailsInputs& inputs, QWidget* parent = nullptr);
 
-    void follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) override;
+    void follow() override;
 
 private:
     void showPlan();
 
-    core::CalculatorFields fields_;
-    const core::ResistorSeries* series_ = &core::E24;
     ui::EditField* total_;
     ui::EditField* perString_;
     ui::EditField* battery_;

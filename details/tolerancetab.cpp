@@ -56,7 +56,7 @@ ui::EditField* toleranceInput(QWidget* group, const char* name, const QString& t
 
 }  // namespace
 
-ToleranceTab::ToleranceTab(QWidget* parent) : DetailsTab(parent) {
+ToleranceTab::ToleranceTab(const DetailsInputs& source, QWidget* parent) : DetailsTab(source, parent) {
     setObjectName(QStringLiteral("toleranceTab"));
 
     auto* inputs =
@@ -107,11 +107,7 @@ ToleranceTab::ToleranceTab(QWidget* parent) : DetailsTab(parent) {
     showFigures();
 }
 
-void ToleranceTab::follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) {
-    fields_ = fields;
-    series_ = &series;
-    showFigures();
-}
+void ToleranceTab::follow() { showFigures(); }
 
 void ToleranceTab::readTolerances() {
     const auto supply = core::readTolerance(core::ToleranceInput::Supply, supplyTolerance_->text().toStdString());
@@ -130,7 +126,7 @@ void ToleranceTab::readTolerances() {
 }
 
 void ToleranceTab::showFigures() {
-    const core::ToleranceTexts texts = core::toleranceTexts(fields_, *series_, tolerances_);
+    const core::ToleranceTexts texts = core::toleranceTexts(inputs().fields, *inputs().series, tolerances_);
     resistor_->setTextIfChanged(fromCore(texts.resistor));
     resistorTolerance_->setTextIfChanged(fromCore(texts.seriesTolerance));
     least_->setTextIfChanged(fromCore(texts.least));

@@ -19,9 +19,9 @@ namespace details {
 class ToleranceTab : public DetailsTab {
     Q_OBJECT
 public:
-    explicit ToleranceTab(QWidget* parent = nullptr);
+    explicit ToleranceTab(const DetailsInputs& inputs, QWidget* parent = nullptr);
 
-    void follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) override;
+    void follow() override;
 
     ui::EditField* supplyField() const { return supplyTolerance_; }
     ui::EditField* ledVoltageField() const { return ledVoltageSpread_; }
@@ -44,8 +44,6 @@ private:
     ui::EditField* rating_;
     QLabel* warning_;
 
-    core::CalculatorFields fields_;
-    const core::ResistorSeries* series_ = &core::E24;
     // The tolerances the fields hold; none while one of them is refused.
     std::optional<core::Tolerances> tolerances_ = core::Tolerances{};
 };

@@ -59,7 +59,15 @@ class WindowStringsTest : public QObject {
 
 private:
     std::unique_ptr<TLED> window;
+    details::DetailsInputs inputs;
     std::unique_ptr<details::StringsTab> tab;
+
+    // The main window's fields and the series, as the details window hands
+    // them to its tabs.
+    void follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) {
+        inputs = {fields, &series};
+        tab->follow();
+    }
 
     QLineEdit* field(const char* accessibleName) const {
         for (QLineEdit* edit : tab->findChildren<QLineEdit*>())
@@ -92,9 +100,9 @@ private Q_SLOTS:
         typeText(window->Gerilim, QStringLiteral("12"));
         typeText(window->LEDs, QStringLiteral("3"));
         QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
-        tab = std::make_unique<details::StringsTab>();
+        tab = std::make_unique<details::StringsTab>(inputs);
         tab->resize(details::DetailsWindow::kPageWidth, details::DetailsWindow::kPageHeight);
-        tab->follow(window->shownFields(), core::E24);
+        follow(window->shownFields(), core::E24);
         tab->show();
         QVERIFY(QTest::qWaitForWindowExposed(tab.get()));
         tab->activateWindow();
@@ -121,11 +129,11 @@ void WindowStringsTest::startsFromTheWindowsCount() {
     typeChar(window->LEDs, QChar(8));
     typeText(window->LEDs, QStringLiteral("2"));
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("400"), 1000);
-    tab->follow(window->shownFields(), core::E24);
+    follow(window->shownFields(), core::E24);
     QCOMPARE(field("Toplam LED")->text(), QStringLiteral("2"));
 
     retype(field("Toplam LED"), QStringLiteral("40"));
-    tab->follow(window->shownFields(), core::E24);
+    follow(window->shownFields(), core::E24);
     QCOMPARE(field("Toplam LED")->text(), QStringLiteral("40"));
     screenshot("40");
     QCOMPARE(window->LEDs->text(), QStringLiteral("2"));
@@ -145,7 +153,7 @@ void WindowStringsTest::elevenLedsInTwoGroups() {
     QCOMPARE(QAccessible::queryAccessibleInterface(drawing())->text(QAccessible::Description), text);
 
     // Another series on the first tab gives other standard values.
-    tab->follow(window->shownFields(), core::E12);
+    follow(window->shownFields(), core::E12);
     QVERIFY2(planText().contains(QStringLiteral("E12 220 Ω")), qPrintable(planText()));
 }
 

@@ -35,8 +35,16 @@ class WindowToleranceTest : public QObject {
     Q_OBJECT
 
 private:
+    details::DetailsInputs inputs;
     std::unique_ptr<QWidget> page;
     details::ToleranceTab* tab = nullptr;
+
+    // The main window's fields and the series, as the details window hands
+    // them to its tabs.
+    void follow(const core::CalculatorFields& fields, const core::ResistorSeries& series) {
+        inputs = {fields, &series};
+        tab->follow();
+    }
 
     ui::EditField* figure(const char* name) const {
         auto* field = tab->findChild<ui::EditField*>(QLatin1String(name));
@@ -68,13 +76,13 @@ private Q_SLOTS:
         page = std::make_unique<QWidget>();
         page->setPalette(ui::SkinData(nullptr).palette());
         page->resize(544, 376);
-        tab = new details::ToleranceTab(page.get());
+        tab = new details::ToleranceTab(inputs, page.get());
         tab->setAutoFillBackground(true);
         tab->resize(page->size());
         page->show();
         if (!QTest::qWaitForWindowExposed(page.get())) qWarning("page not exposed");
         page->activateWindow();
-        tab->follow(typicalFields(), core::E24);
+        follow(typicalFields(), core::E24);
     }
     void cleanup() { page.reset(); }
 
@@ -159,7 +167,7 @@ private Q_SLOTS:
         QCOMPARE(refusal(), QStringLiteral("Besleme toleransı bir sayı değil: %0 ile %50 arasında bir değer giriniz."));
 
         // The main window's inputs still count while a value is refused.
-        tab->follow(typicalFields("2"), core::E24);
+        follow(typicalFields("2"), core::E24);
         QCOMPARE(text("resistor"), QStringLiteral("430 Ω"));
 
         // An emptied field is refused too; a good value clears the message.
@@ -200,7 +208,7 @@ private Q_SLOTS:
     }
 
     void followsTheSeriesAndTheResults() {
-        tab->follow(typicalFields(), core::E12);
+        follow(typicalFields(), core::E12);
         QCOMPARE(text("resistor"), QStringLiteral("330 Ω"));
         QCOMPARE(text("resistorTolerance"), QStringLiteral("E12 (±%10)"));
         compareCurrents("13,2 mA", "18,2 mA", "24,2 mA");
@@ -208,7 +216,7 @@ private Q_SLOTS:
         // Where the main window has no result, dashes and the reason.
         core::CalculatorFields cleared = typicalFields();
         cleared.LEDs.clear();
-        tab->follow(cleared, core::E12);
+        follow(cleared, core::E12);
         compareCurrents("—", "—", "—");
         QCOMPARE(text("rating"), QStringLiteral("—"));
         QCOMPARE(text("resistorTolerance"), QStringLiteral("E12 (±%10)"));
