@@ -42,21 +42,25 @@ constexpr std::array<ResultRow, 9> kResultRows = {{
 
 constexpr std::string_view kWarningLabel = "Uyarı :";
 
-// The window's input fields of a mode, in the order it shows them.
-struct InputRow {
+// The window's names of its input fields, the keys in JSON.
+struct InputName {
     std::string Fields::*field;
     std::string_view name;
 };
-constexpr std::array<InputRow, 4> kKnownValuesInputs = {{
+constexpr std::array<InputName, 6> kInputNames = {{
     {&Fields::LEDI, "LEDI"},
     {&Fields::LEDU, "LEDU"},
     {&Fields::LEDs, "LEDs"},
     {&Fields::Gerilim, "Gerilim"},
-}};
-constexpr std::array<InputRow, 2> kLedTypeInputs = {{
     {&Fields::Ledss, "Ledss"},
     {&Fields::gerilim2, "gerilim2"},
 }};
+
+std::string nameOf(std::string Fields::*field) {
+    for (const InputName& input : kInputNames)
+        if (input.field == field) return std::string(input.name);
+    return {};
+}
 
 // The texts of the mode's supply and count fields.
 const std::string& supplyText(const Row& row) {
@@ -238,14 +242,11 @@ nlohmann::ordered_json rowJson(const Row& row) {
         const core::LedType* type = core::findLedType(f.LEdtip);
         json["type"] = {{"text", f.LEdtip}, {"voltage", type->voltage}, {"current", type->current}};
     }
+    // The mode's input fields in the order the window shows them.
     nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
-    const auto addInputs = [&](const auto& rows) {
-        for (const InputRow& input : rows) inputs[std::string(input.name)] = numberJson(f.*input.field);
-    };
-    if (knownValues)
-        addInputs(kKnownValuesInputs);
-    else
-        addInputs(kLedTypeInputs);
+    const core::InputFields in = core::inputFieldsOf(core::modeOf(f));
+    for (const auto field : {in.milliamperes, in.ledVoltage, in.count, in.supply})
+        if (field) inputs[nameOf(field)] = numberJson(f.*field);
     json["inputs"] = inputs;
     json["typedCount"] = numberJson(row.typedCount);
     json["countLowered"] = row.countLowered;
