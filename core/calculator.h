@@ -44,6 +44,8 @@ struct CalculatorFields {
     // so a count lowered while a supply was half typed comes back; empty,
     // the tick lowers the count field itself, as without a record.
     std::string LEDsEntered, LedssEntered;
+
+    bool operator==(const CalculatorFields&) const = default;
 };
 
 // Empties the nine result fields and the advice that goes with them.

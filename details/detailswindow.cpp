@@ -74,6 +74,9 @@ void DetailsWindow::addTab(DetailsTab* tab, const QString& title) {
 }
 
 void DetailsWindow::follow(const core::CalculatorFields& fields) {
+    // A tick that changed nothing (the calculation tick every half second
+    // on the same inputs) leaves every figure as it is.
+    if (fields == inputs_.fields) return;
     inputs_.fields = fields;
     if (isVisible()) followInTabs();
 }
