@@ -12,8 +12,8 @@ namespace core {
 // sentence, "20,0" beside "15,2" in a table.
 enum class TrailingZeros { Dropped, Kept };
 
-// `value` (not negative, finite) rounded to nearest at `digits` significant
-// digits, with a decimal comma, a thousands point and, unless kept, no
+// `value` (not negative, finite) at `digits` significant digits, rounded
+// half up from its fifteen-digit decimal, with a decimal comma, a thousands point and, unless kept, no
 // trailing zeros: 18.1818 -> "18,2", 1000 -> "1.000", 0.00001 -> "0,00001",
 // 20 -> "20" or "20,0".
 std::string significantText(double value, int digits, TrailingZeros zeros = TrailingZeros::Dropped);
