@@ -79,14 +79,4 @@ std::optional<double> ledCurrentOf(const CalculatorFields& f) {
     return std::nullopt;
 }
 
-std::optional<Circuit> circuitOf(const CalculatorFields& f) {
-    const auto supply = supplyOf(f);
-    const auto ledVoltage = ledVoltageOf(f);
-    const auto volts = ledVoltage ? toFiniteDouble(*ledVoltage) : std::nullopt;
-    const auto count = countOf(f);
-    const auto current = ledCurrentOf(f);
-    if (!supply || !volts || !count || !current) return std::nullopt;
-    return Circuit{modeOf(f), *supply, *volts, *count, *current};
-}
-
 }  // namespace core

@@ -60,9 +60,8 @@ std::optional<Extended> ledVoltageOf(const CalculatorFields& f);
 // working precision and stored as a double, or the type's current.
 std::optional<double> ledCurrentOf(const CalculatorFields& f);
 
-// The inputs of the mode in force, as plain numbers: what the figures
-// beyond the nine results (the advice, the details, the command line)
-// start from.
+// The inputs of the mode in force as plain numbers, the nearest doubles of
+// the exact values the figures start from, for output that machines read.
 struct Circuit {
     Mode mode;
     double supply;       // volts
@@ -70,9 +69,5 @@ struct Circuit {
     std::int32_t count;  // LEDs in series
     double current;      // amperes: the typed current, or the LED type's
 };
-
-// None when no mode is set or a field of the mode is empty, is no number
-// or lies beyond the double range.
-std::optional<Circuit> circuitOf(const CalculatorFields& f);
 
 }  // namespace core

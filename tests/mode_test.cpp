@@ -1,4 +1,5 @@
 #include "core/mode.h"
+#include "core/exactcircuit.h"
 #include "tests/fields.h"
 
 #include "core/numbertext.h"
@@ -8,6 +9,9 @@
 namespace {
 
 using testfields::knownValues;
+
+// The fraction a decimal text stands for.
+core::exact::Rational decimal(const char* text) { return *core::exact::parse(text); }
 
 TEST(ModeTest, BoxOneWinsAndNeitherIsNone) {
     core::CalculatorFields f;
@@ -70,23 +74,24 @@ TEST(ModeTest, InputsFilledAsksForTheFieldsOfTheModeOnly) {
 }
 
 // The typed LED voltage is the parsed working-precision value, which the
-// calculation's product needs unrounded; the circuit holds it as a double.
+// calculation's product needs unrounded; the exact circuit holds the
+// decimal itself.
 TEST(ModeTest, LedVoltageKeepsWorkingPrecision) {
     const core::CalculatorFields f = knownValues("20", "2,1", "3", "12");
     EXPECT_EQ(core::ledVoltageOf(f), core::parseReal("2,1"));
     EXPECT_NE(core::ledVoltageOf(f), core::Extended(2.1));
-    EXPECT_EQ(core::circuitOf(f)->ledVoltage, 2.1);
+    EXPECT_EQ(core::exact::circuitOf(f)->ledVoltage, decimal("2,1"));
     EXPECT_EQ(core::ledCurrentOf(f), 0.02);
 }
 
 TEST(ModeTest, KnownValuesCircuitTakesTheTypedCurrentInAmperes) {
-    const auto c = core::circuitOf(knownValues("20", "2", "3", "12,5"));
+    const auto c = core::exact::circuitOf(knownValues("20", "2", "3", "12,5"));
     ASSERT_TRUE(c);
     EXPECT_EQ(c->mode, core::Mode::KnownValues);
-    EXPECT_EQ(c->supply, 12.5);
-    EXPECT_EQ(c->ledVoltage, 2.0);
+    EXPECT_EQ(c->supply, decimal("12,5"));
+    EXPECT_EQ(c->ledVoltage, decimal("2"));
     EXPECT_EQ(c->count, 3);
-    EXPECT_EQ(c->current, 0.02);
+    EXPECT_EQ(c->current, decimal("0,02"));
 }
 
 TEST(ModeTest, LedTypeCircuitTakesTheTypesVoltageAndCurrent) {
@@ -95,25 +100,25 @@ TEST(ModeTest, LedTypeCircuitTakesTheTypesVoltageAndCurrent) {
     f.LEdtip = "Standart Yeşil 5mm";
     f.Ledss = "2";
     f.gerilim2 = "9";
-    const auto c = core::circuitOf(f);
+    const auto c = core::exact::circuitOf(f);
     ASSERT_TRUE(c);
     EXPECT_EQ(c->mode, core::Mode::LedType);
-    EXPECT_EQ(c->ledVoltage, 2.2);
-    EXPECT_EQ(c->current, 0.025);
+    EXPECT_EQ(c->ledVoltage, decimal("2,2"));
+    EXPECT_EQ(c->current, decimal("0,025"));
     EXPECT_EQ(c->count, 2);
 }
 
 TEST(ModeTest, NoCircuitWithoutEveryInputOfTheMode) {
-    EXPECT_FALSE(core::circuitOf(core::CalculatorFields{}));
-    EXPECT_FALSE(core::circuitOf(knownValues("", "2", "3", "12")));
-    EXPECT_FALSE(core::circuitOf(knownValues("20", "2", "3", "1,2,3")));
-    EXPECT_FALSE(core::circuitOf(knownValues("20", "2", "99999999999", "12")));
+    EXPECT_FALSE(core::exact::circuitOf(core::CalculatorFields{}));
+    EXPECT_FALSE(core::exact::circuitOf(knownValues("", "2", "3", "12")));
+    EXPECT_FALSE(core::exact::circuitOf(knownValues("20", "2", "3", "1,2,3")));
+    EXPECT_FALSE(core::exact::circuitOf(knownValues("20", "2", "99999999999", "12")));
     core::CalculatorFields f;
     f.bsSkinCheckRadioBox2 = true;
     f.LEdtip = "Bilinmeyen";
     f.Ledss = "1";
     f.gerilim2 = "5";
-    EXPECT_FALSE(core::circuitOf(f));
+    EXPECT_FALSE(core::exact::circuitOf(f));
 }
 
 }  // namespace
