@@ -96,7 +96,13 @@ def inside(program):
                 return app
         return None
 
+    # Each step has 30 s of its own: on a loaded machine (a sanitizer build
+    # among parallel tests) the start alone can take most of that.
     state = {"step": 0, "deadline": time.monotonic() + 30}
+
+    def next_step(number):
+        state["step"] = number
+        state["deadline"] = time.monotonic() + 30
 
     def step():
         if time.monotonic() > state["deadline"]:
@@ -110,14 +116,14 @@ def inside(program):
                 return True
             state["app"], state["window"] = app, windows[0]
             check_tree(app)
-            state["step"] = 1
+            next_step(1)
             return True
         if state["step"] == 1:  # type 2 V and 12 V, as a user does
             geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", state["window"]).split())
             x, y = int(geometry["X"]), int(geometry["Y"])
             xdotool("mousemove", str(x + LEDU_SPOT[0]), str(y + LEDU_SPOT[1]), "click", "1", "type", "2")
             xdotool("mousemove", str(x + GERILIM_SPOT[0]), str(y + GERILIM_SPOT[1]), "click", "1", "type", "12")
-            state["step"] = 2
+            next_step(2)
             return True
         if ("label", MAX_SIX) in inserted:
             # Give late events a moment, then end.
