@@ -19,10 +19,8 @@ import xsession
 TOOLS = {"Xvfb": "xvfb", "xdotool": "xdotool", "dbus-run-session": "dbus-daemon"}
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"  # at-spi2-core
 MAX_SIX = "Maksimum 6 Adet Led Seri Bağlanabilir.."
-# Places in the window (frame included): 13 px frame at the left, 33 px at
-# the top; the LEDU and Gerilim fields of the client area.
-LEDU_SPOT = (13 + 207 + 30, 33 + 59 + 9)
-GERILIM_SPOT = (13 + 207 + 30, 33 + 77 + 9)
+# What the user types, field by field (the fields' accessible names).
+TYPING = [("Ledin Çalışma Gerilimi", "2"), ("Uygulanacak Gerilim", "12")]
 
 
 def missing_packages():
@@ -104,6 +102,16 @@ def inside(program):
         state["step"] = number
         state["deadline"] = time.monotonic() + 30
 
+    def field_named(name):
+        return find(state["app"], lambda n: n.getRoleName() == "text" and n.name == name)
+
+    def click_into(name):
+        """Clicks the middle of the field as the screen has it now: a window
+        that is still being placed under load may have moved since the last look."""
+        extents = field_named(name).queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        xdotool("mousemove", str(extents.x + extents.width // 2), str(extents.y + extents.height // 2), "click", "1")
+        state["clicked"] = time.monotonic()
+
     def step():
         if time.monotonic() > state["deadline"]:
             failures.append("timed out at step %d" % state["step"])
@@ -114,16 +122,24 @@ def inside(program):
             windows = xdotool("search", "--onlyvisible", "--class", os.path.basename(program)).split()
             if app is None or not windows or find(app, lambda n: n.getRoleName() == "combo box") is None:
                 return True
-            state["app"], state["window"] = app, windows[0]
+            state["app"] = app
             check_tree(app)
+            state["field"] = 0
+            click_into(TYPING[0][0])
             next_step(1)
             return True
-        if state["step"] == 1:  # type 2 V and 12 V, as a user does
-            geometry = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", state["window"]).split())
-            x, y = int(geometry["X"]), int(geometry["Y"])
-            xdotool("mousemove", str(x + LEDU_SPOT[0]), str(y + LEDU_SPOT[1]), "click", "1", "type", "2")
-            xdotool("mousemove", str(x + GERILIM_SPOT[0]), str(y + GERILIM_SPOT[1]), "click", "1", "type", "12")
-            next_step(2)
+        if state["step"] == 1:  # type 2 V and 12 V, as a user does, each once its field has the focus
+            name, text = TYPING[state["field"]]
+            if focused[-1:] != [("text", name)]:
+                if time.monotonic() - state["clicked"] > 2:
+                    click_into(name)
+                return True
+            xdotool("type", text)
+            state["field"] += 1
+            if state["field"] == len(TYPING):
+                next_step(2)
+            else:
+                click_into(TYPING[state["field"]][0])
             return True
         if ("label", MAX_SIX) in inserted:
             # Give late events a moment, then end.
