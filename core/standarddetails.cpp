@@ -62,9 +62,7 @@ StandardDetails standardDetails(const CalculatorFields& f, const ResistorSeries&
     details.outcome = reading.outcome;
     details.inputsText = inputsText(reading.circuit, f);
     if (reading.circuit && reading.circuit->supply > static_cast<long long>(kTouchSafeVolts))
-        details.safetyNote =
-            "Dikkat: 60 V üzerindeki gerilim dokunmaya karşı güvenli değildir; böyle bir kaynakta seri direnç "
-            "tehlikelidir ve çok güç yakar.";
+        details.safetyNote = kTouchSafetyNote;
     if (reading.outcome != ResultOutcome::Resistor) {
         details.noResult = std::string(outcomeText(reading.outcome));
         return details;

@@ -10,6 +10,7 @@
 #include "core/eseries.h"
 #include "core/powersplit.h"
 #include "core/resistance.h"
+#include "core/safety.h"
 
 #include <optional>
 #include <string>
@@ -37,10 +38,6 @@ struct StandardValueDetails {
     std::string supplyPowerText;  // "0,27 W"
     std::string shareText;        // the LEDs' share of it: "%50"
 };
-
-// The supply voltage above which the tab warns: the touch-safe limit of
-// DC extra-low voltage.
-inline constexpr double kTouchSafeVolts = 60;
 
 struct StandardDetails {
     // What the main window shows for the fields; figures only for a resistor.

@@ -3,6 +3,8 @@
 #include "core/exactcircuit.h"
 #include "core/exactfigures.h"
 #include "core/exactseries.h"
+#include "core/exactworstcase.h"
+#include "core/safety.h"
 
 namespace core {
 
@@ -23,10 +25,12 @@ std::string milliamperesText(const exact::Rational& amperes) {
 
 // The figures exactly, with the circuit's current asked for.
 struct ExactWorstCase {
-    exact::Rational ohms, resistorTolerance, nominal, least, greatest, greatestPower, percentAbove;
-    exact::Rational leastSupply, greatestLedVoltage;
-    std::optional<double> rating;
-    bool mayStayDark;
+    exact::Rational ohms, resistorTolerance, nominal, percentAbove;
+    exact::Spread spread;
+    exact::Extremes extremes;
+    std::optional<exact::Rational> safeOhms;
+    std::optional<exact::Extremes> safe;
+    std::optional<exact::Rational> limit;
 };
 
 // The resistor the figures are for: the series' value at or above the
@@ -40,45 +44,54 @@ std::optional<exact::Rational> resistorOf(const exact::Reading& reading, const R
 // when a tolerance is not accepted.
 std::optional<ExactWorstCase> exactWorstCase(const exact::Circuit& c, const exact::Rational& ohms,
                                              const ResistorSeries& series, const Tolerances& tolerances) {
-    if (!isAcceptedTolerance(tolerances.supplyPercent) || !isAcceptedTolerance(tolerances.ledVoltagePercent))
-        return std::nullopt;
-    const exact::Rational s = exact::decimalOf(tolerances.supplyPercent) / 100;
-    const exact::Rational v = exact::decimalOf(tolerances.ledVoltagePercent) / 100;
-    const exact::Rational t = exact::toleranceOf(series);
-    const exact::Rational leds = c.ledsVoltage();
-
+    const auto spread = exact::spreadOf(c, tolerances, series);
+    if (!spread) return std::nullopt;
     ExactWorstCase w;
     w.ohms = ohms;
-    w.resistorTolerance = t;
+    w.resistorTolerance = spread->resistor;
+    w.spread = *spread;
     w.nominal = c.currentThrough(ohms);
-    // Least: low supply, high LED voltage, high resistance. An LED with
-    // less than its forward voltage across it passes (next to) no current.
-    w.leastSupply = c.supply * (1 - s);
-    w.greatestLedVoltage = leds * (1 + v);
-    const exact::Rational leastDrop = w.leastSupply - w.greatestLedVoltage;
-    w.mayStayDark = !(leastDrop > 0);
-    w.least = w.mayStayDark ? exact::Rational(0) : leastDrop / (ohms * (1 + t));
-    // Greatest: high supply, low LED voltage, low resistance; the power
-    // drop² / R is greatest there too.
-    const exact::Rational greatestDrop = c.supply * (1 + s) - leds * (1 - v);
-    const exact::Rational leastOhms = ohms * (1 - t);
-    w.greatest = greatestDrop / leastOhms;
-    w.greatestPower = greatestDrop * greatestDrop / leastOhms;
-    w.rating = exact::powerRatingFor(w.greatestPower);
-    w.percentAbove = (w.greatest / c.current - 1) * 100;
+    w.extremes = exact::extremesOf(c, ohms, *spread);
+    w.percentAbove = (w.extremes.greatest / c.current - 1) * 100;
+    w.safeOhms = exact::worstCaseValue(c, *spread, series);
+    if (w.safeOhms) w.safe = exact::extremesOf(c, *w.safeOhms, *spread);
+    w.limit = exact::currentLimitOf(tolerances);
     return w;
 }
 
-std::string warningText(const ExactWorstCase& worst, Mode mode) {
+void addSentence(std::string& text, const std::string& sentence) {
+    if (sentence.empty()) return;
+    if (!text.empty()) text += ' ';
+    text += sentence;
+}
+
+std::string warningText(const ExactWorstCase& worst, const exact::Circuit& c) {
     std::string text;
+    const exact::Extremes& e = worst.extremes;
     if (worst.percentAbove > 0)
-        text = std::string("En yüksek akım, ") + (mode == Mode::LedType ? "LED tipinin akımının " : "istenen akımın ") +
+        text = std::string("En yüksek akım, ") +
+               (c.mode == Mode::LedType ? "LED tipinin akımının " : "istenen akımın ") +
                exact::percentText(worst.percentAbove) + " üzerinde.";
-    if (worst.mayStayDark)
-        text += std::string(text.empty() ? "" : " ") + "LED'ler yanmayabilir: en düşük beslemede " +
-                exact::voltsText(worst.leastSupply, 4) + " var, LED'ler " +
-                exact::voltsText(worst.greatestLedVoltage, 4) + " isteyebilir.";
+    if (e.mayStayDark())
+        addSentence(text, "LED'ler yanmayabilir: en düşük beslemede " + exact::voltsText(worst.spread.lowestSupply, 4) +
+                              " var, LED'ler " + exact::voltsText(e.greatestLedVoltage, 4) + " isteyebilir.");
+    else
+        addSentence(text, exact::dimWarning(e, c.current));
+    addSentence(text, exact::brightWarning(e, c.current));
+    addSentence(text, exact::limitWarning(e, worst.limit));
+    if (worst.safe) addSentence(text, exact::limitWarning(*worst.safe, worst.limit));
+    addSentence(text, exact::elementVoltageWarning(e.greatestDrop, e.rating));
     return text;
+}
+
+std::string rangeOf(const exact::Rational& low, const exact::Rational& high) {
+    if (low == high) return exact::voltsText(low, 4);
+    return exact::significantText(low, 4) + "–" + exact::voltsText(high, 4);
+}
+
+std::string currentsOf(const exact::Extremes& e) {
+    return (e.least == 0 ? std::string("0") : exact::significantText(e.least * 1000, 3)) + "–" +
+           exact::milliamperesText(e.greatest);
 }
 
 }  // namespace
@@ -110,17 +123,39 @@ std::optional<WorstCase> worstCase(const CalculatorFields& f, const ResistorSeri
     const auto w = exactWorstCase(*reading.circuit, *ohms, series, tolerances);
     if (!w) return std::nullopt;
     const auto d = [](const exact::Rational& value) { return exact::toDouble(value); };
-    return WorstCase{d(w->ohms),        d(w->resistorTolerance), d(w->nominal),
-                     d(w->least),       d(w->greatest),          d(w->greatestPower),
-                     w->rating,         d(w->percentAbove),      w->mayStayDark,
-                     d(w->leastSupply), d(w->greatestLedVoltage)};
+    const exact::Extremes& e = w->extremes;
+    const exact::Circuit& c = *reading.circuit;
+    WorstCase result{d(w->ohms),
+                     d(w->resistorTolerance),
+                     d(w->nominal),
+                     d(e.least),
+                     d(e.greatest),
+                     d(e.greatestPower),
+                     e.rating,
+                     d(w->percentAbove),
+                     e.mayStayDark(),
+                     d(w->spread.lowestSupply),
+                     d(e.greatestLedVoltage),
+                     d(w->spread.highestSupply),
+                     d(e.leastDrop),
+                     exact::dimmerThanBand(e, c.current),
+                     exact::brighterThanBand(e, c.current),
+                     w->limit && e.greatest > *w->limit,
+                     std::nullopt};
+    if (w->safe)
+        result.worstCaseValue = WorstCaseValue{d(*w->safeOhms), d(w->safe->least), d(w->safe->greatest),
+                                               d(w->safe->greatestPower), w->safe->rating};
+    return result;
 }
 
 ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& series,
                               const std::optional<Tolerances>& tolerances) {
     const std::string none(kNoFigure);
     const std::string tolerance = exact::plusMinusText(exact::toleranceOf(series) * 100);
-    ToleranceTexts texts{none, tolerance, std::string(series.name) + " (" + tolerance + ")", none, none, none, none,
+    ToleranceTexts texts{none, tolerance, std::string(series.name) + " (" + tolerance + ")",
+                         none, none,      none,
+                         none, none,      none,
+                         none, none,      none,
                          none, {}};
     const exact::Reading reading = exact::readResistance(f);
     if (reading.outcome != ResultOutcome::Resistor) {
@@ -137,11 +172,19 @@ ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& s
     if (!tolerances) return texts;
     const auto w = exactWorstCase(*reading.circuit, *ohms, series, *tolerances);
     if (!w) return texts;
-    texts.least = milliamperesText(w->least);
-    texts.greatest = milliamperesText(w->greatest);
-    texts.greatestPower = exact::wattsText(w->greatestPower);
-    texts.rating = neededRatingText(w->rating);
-    texts.warning = warningText(*w, reading.circuit->mode);
+    const exact::Extremes& e = w->extremes;
+    texts.least = milliamperesText(e.least);
+    texts.greatest = milliamperesText(e.greatest);
+    texts.greatestPower = exact::wattsText(e.greatestPower);
+    texts.rating = neededRatingText(e.rating);
+    texts.supplyRange = rangeOf(w->spread.lowestSupply, w->spread.highestSupply);
+    if (w->safe) {
+        texts.safeResistor = exact::ohmsText(*w->safeOhms, series.digits);
+        texts.safeCurrents = currentsOf(*w->safe);
+        texts.safePower = exact::wattsText(w->safe->greatestPower);
+        texts.safeRating = neededRatingText(w->safe->rating);
+    }
+    texts.warning = warningText(*w, *reading.circuit);
     return texts;
 }
 

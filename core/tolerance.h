@@ -9,6 +9,7 @@
 #include "core/calculator.h"
 #include "core/eseries.h"
 #include "core/resistance.h"
+#include "core/supplyrange.h"
 
 #include <optional>
 #include <string>
@@ -18,10 +19,15 @@ namespace core {
 
 // The tolerances the user gives, each ± in percent of the nominal value.
 // A percent counts as the decimal it was read from (the shortest text of
-// the double), so 0,1 % is exactly a thousandth.
+// the double), so 0,1 % is exactly a thousandth. A supply range, when
+// given, takes the place of the supply ± its tolerance at the corners
+// (the nominal current stays the main window's supply's).
 struct Tolerances {
     double supplyPercent = 5;
     double ledVoltagePercent = 10;
+    std::optional<SupplyRange> supplyRange;
+    // A current the LEDs must never exceed, in mA; none: no limit.
+    std::optional<double> currentLimitMilliamperes;
 };
 
 // A tolerance is taken from 0 to this; beyond it the parts are no longer
@@ -42,6 +48,16 @@ struct ToleranceReading {
 };
 ToleranceReading readTolerance(ToleranceInput input, std::string_view text);
 
+// The worst-case value: the smallest value of the series whose greatest
+// current stays at or below the current asked for, and what it gives.
+struct WorstCaseValue {
+    double ohms;
+    double least;                  // amperes
+    double greatest;               // amperes
+    double greatestPower;          // watts
+    std::optional<double> rating;  // at least twice the greatest power
+};
+
 // The figures for the value of the series at or above the resistance the
 // inputs give, worked out exactly; these are their nearest doubles.
 struct WorstCase {
@@ -57,6 +73,14 @@ struct WorstCase {
     bool mayStayDark;              // no voltage left for the resistor at the least corner
     double leastSupply;            // volts, the supply at the least corner
     double greatestLedVoltage;     // volts, all LEDs together at the least corner
+    double greatestSupply;         // volts, the supply at the greatest corner
+    double leastDrop;              // volts across the resistor at the least corner
+    bool dimmerThanBand;           // the least current below half the current asked for
+    bool brighterThanBand;         // the greatest above one and a half times it
+    bool aboveLimit;               // the greatest above the limit given
+    // None when no current flows even at the greatest corner, or the value
+    // lies beyond 10 MΩ.
+    std::optional<WorstCaseValue> worstCaseValue;
 };
 
 // None when a tolerance is not accepted, the main window has no result for
@@ -74,7 +98,14 @@ struct ToleranceTexts {
     std::string greatest;           // "25,3 mA"
     std::string greatestPower;      // "0,18 W"
     std::string rating;             // "½ W"
-    std::string warning;            // what the user should know, one or two sentences,
+    std::string supplyRange;        // the supply at the corners: "11,4–12,6 V"
+    // The worst-case value and its figures: "390 Ω", "11,7–19,4 mA",
+    // "0,14 W", "½ W".
+    std::string safeResistor;
+    std::string safeCurrents;
+    std::string safePower;
+    std::string safeRating;
+    std::string warning;            // what the user should know, a sentence or more,
                                     // or why there are no figures
 };
 
