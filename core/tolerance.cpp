@@ -154,9 +154,9 @@ ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& s
     const std::string tolerance = exact::plusMinusText(exact::toleranceOf(series) * 100);
     ToleranceTexts texts{none, tolerance, std::string(series.name) + " (" + tolerance + ")",
                          none, none,      none,
+                         none, none,      {},
                          none, none,      none,
-                         none, none,      none,
-                         none, {}};
+                         none, none};
     const exact::Reading reading = exact::readResistance(f);
     if (reading.outcome != ResultOutcome::Resistor) {
         texts.warning = outcomeText(reading.outcome);

@@ -98,6 +98,8 @@ struct ToleranceTexts {
     std::string greatest;           // "25,3 mA"
     std::string greatestPower;      // "0,18 W"
     std::string rating;             // "½ W"
+    std::string warning;            // what the user should know, a sentence or more,
+                                    // or why there are no figures
     std::string supplyRange;        // the supply at the corners: "11,4–12,6 V"
     // The worst-case value and its figures: "390 Ω", "11,7–19,4 mA",
     // "0,14 W", "½ W".
@@ -105,8 +107,6 @@ struct ToleranceTexts {
     std::string safeCurrents;
     std::string safePower;
     std::string safeRating;
-    std::string warning;            // what the user should know, a sentence or more,
-                                    // or why there are no figures
 };
 
 // What the window shows after every change. `tolerances` is none while a

@@ -49,14 +49,15 @@ TEST(ToleranceTest, WorkedCasesWithTheDefaultTolerances) {
          53.68,
          {"15 Ω", "±%5", "E24 (±%5)", "0 mA", "20,0 mA", "53,7 mA", "0,041 W", "⅛ W",
           "En yüksek akım, istenen akımın %168 üzerinde. LED'ler yanmayabilir: en düşük beslemede 3,135 V var, "
-          "LED'ler 3,3 V isteyebilir."}},
+          "LED'ler 3,3 V isteyebilir. En yüksek beslemede 53,7 mA: istenen akımın 1,5 katını aşıyor."}},
         {"12 V, 3 × 3,2 V: the resistance itself, 120 Ω, not the 121 shown",
          knownValues("20", "3,2", "3", "12"),
          6.67,
          20.00,
          34.74,
          {"120 Ω", "±%5", "E24 (±%5)", "6,67 mA", "20,0 mA", "34,7 mA", "0,14 W", "½ W",
-          "En yüksek akım, istenen akımın %74 üzerinde."}},
+          "En yüksek akım, istenen akımın %74 üzerinde. En düşük beslemede 6,67 mA: LED'ler sönük kalır (dirençte "
+          "0,84 V kalıyor). En yüksek beslemede 34,7 mA: istenen akımın 1,5 katını aşıyor."}},
     };
     for (const WorkedCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,7 +99,7 @@ TEST(ToleranceTest, DecisionsOnExactValues) {
          "0 mA",
          "1 W",
          "En yüksek akım, istenen akımın %111 üzerinde. LED'ler yanmayabilir: en düşük beslemede 10,08 V var, "
-         "LED'ler 10,08 V isteyebilir."},
+         "LED'ler 10,08 V isteyebilir. En yüksek beslemede 42,1 mA: istenen akımın 1,5 katını aşıyor."},
         {"6 V - 50 % = one 3 V LED: dark",
          knownValues("20", "3", "1", "6"),
          &core::E24,
@@ -106,7 +107,7 @@ TEST(ToleranceTest, DecisionsOnExactValues) {
          "0 mA",
          "1 W",
          "En yüksek akım, istenen akımın %111 üzerinde. LED'ler yanmayabilir: en düşük beslemede 3 V var, LED'ler "
-         "3 V isteyebilir."},
+         "3 V isteyebilir. En yüksek beslemede 42,1 mA: istenen akımın 1,5 katını aşıyor."},
         {"9 V, orange, E6 330 Ω: (9,45 - 1,53) V / 264 Ω is exactly 30 mA",
          ledType("Standart Turuncu 5mm", "1", "9"),
          &core::E6,
