@@ -4,6 +4,8 @@
 #include "core/exactfigures.h"
 #include "core/exactpoint.h"
 #include "core/exactseries.h"
+#include "core/exactworstcase.h"
+#include "core/safety.h"
 
 namespace core {
 
@@ -64,8 +66,27 @@ std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f) {
     return exact::resistorAdvice(*circuit, circuit->resistance());
 }
 
-std::string adviceText(const ResistorAdvice& advice) {
-    return choiceLine(advice.e24) + "\n" + choiceLine(advice.e12) + "\n" + std::string(kDetailsHint);
+std::vector<std::string> adviceWarnings(const CalculatorFields& f, const ResistorAdvice& advice) {
+    std::vector<std::string> warnings;
+    const auto circuit = exact::circuitOf(f);
+    if (!circuit) return warnings;
+    const exact::Circuit& c = *circuit;
+    if (const auto spread = exact::spreadOf(c, Tolerances{}, E24)) {
+        const auto safe = exact::worstCaseValue(c, *spread, E24);
+        if (safe && *safe != exact::valueAtOrAbove(E24, c.resistance()))
+            warnings.push_back("En kötü durumda da en çok " + exact::milliamperesText(c.current) + ": " +
+                               exact::ohmsText(*safe, E24.digits));
+    }
+    if (std::string element = exact::elementVoltageWarning(c.drop(), advice.e24.point.rating); !element.empty())
+        warnings.push_back(std::move(element));
+    if (c.supply > static_cast<long long>(kTouchSafeVolts)) warnings.emplace_back(kTouchSafetyNote);
+    return warnings;
+}
+
+std::string adviceText(const ResistorAdvice& advice, const std::vector<std::string>& warnings) {
+    std::string text = choiceLine(advice.e24) + "\n" + choiceLine(advice.e12) + "\n";
+    for (const std::string& warning : warnings) text += warning + "\n";
+    return text + std::string(kDetailsHint);
 }
 
 }  // namespace core

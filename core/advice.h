@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace core {
 
@@ -58,13 +59,21 @@ std::optional<ResistorAdvice> resistorAdvice(const CalculatorFields& f);
 // value below, the colour bands and the power split.
 inline constexpr std::string_view kDetailsHint = "Ayrıntılar için F2";
 
+// What the advice adds for real parts, a line each: the E24 value that
+// keeps the current at or below the one asked for even in the worst case
+// of the details window's default tolerances (supply ±5 %, LEDs ±10 %),
+// where it differs from the E24 advice ("En kötü durumda da en çok 20 mA:
+// 390 Ω"); a voltage beyond what one resistor of the E24 advice's rating
+// takes; the touch-safety note above 60 V.
+std::vector<std::string> adviceWarnings(const CalculatorFields& f, const ResistorAdvice& advice);
+
 // The advice as the window shows it, one line a series, E24 first, in
 // Turkish with the decimal comma:
 // "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli",
-// then kDetailsHint on a line of its own. Currents have three significant
-// digits, powers two, both rounded half up from the exact value; the
-// rating comes from the exact power. The calculation tick writes it to
-// CalculatorFields::advice.
-std::string adviceText(const ResistorAdvice& advice);
+// then the warnings, then kDetailsHint on a line of its own. Currents have
+// three significant digits, powers two, both rounded half up from the
+// exact value; the rating comes from the exact power. The calculation tick
+// writes it to CalculatorFields::advice.
+std::string adviceText(const ResistorAdvice& advice, const std::vector<std::string>& warnings = {});
 
 }  // namespace core

@@ -112,7 +112,7 @@ bool writeResults(double resistance, CalculatorFields& f) {
     const std::string inputs = adviceInputsOf(f);
     if (inputs != f.adviceInputs) {
         const auto advice = resistorAdvice(f);
-        f.advice = advice ? adviceText(*advice) : std::string();
+        f.advice = advice ? adviceText(*advice, adviceWarnings(f, *advice)) : std::string();
         f.adviceInputs = inputs;
     }
     return true;

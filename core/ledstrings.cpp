@@ -4,7 +4,9 @@
 #include "core/exactfigures.h"
 #include "core/exactpoint.h"
 #include "core/exactseries.h"
+#include "core/exactworstcase.h"
 #include "core/figuretext.h"
+#include "core/safety.h"
 
 #include <algorithm>
 
@@ -73,11 +75,69 @@ struct PlanFigures {
     Rational supplyCurrent = 0, ledPower = 0;
 };
 
+// What a string's resistor gives: at its nominal point, or, over the
+// worst case, the nominal current with the least and greatest beside it
+// and the rating the greatest power needs.
+std::string pointText(const Rational& ohms, const ResistorSeries& series, const exact::OperatingPoint& point,
+                      const std::optional<exact::Extremes>& worst) {
+    if (!worst) return exact::operatingPointText(ohms, series.digits, point);
+    std::string text = exact::ohmsText(ohms, series.digits) + " → " + exact::milliamperesText(point.current) + " (" +
+                       (worst->least == 0 ? std::string("0") : exact::significantText(worst->least * 1000, 3)) + "–" +
+                       exact::milliamperesText(worst->greatest) + "), en çok " + exact::wattsText(worst->greatestPower) +
+                       " — ";
+    if (worst->rating) return text + ratingText(*worst->rating) + " direnç yeterli";
+    return text + ratingText(PowerRatings.back()) + " direnç yetmez";
+}
+
 std::string groupLine(const StringGroup& group, const Rational& resistance, const ResistorSeries& series,
-                      const Rational& ohms, const exact::OperatingPoint& point) {
+                      const std::string& point) {
     return countText(group.strings) + " dizi × " + countText(group.ledsPerString) + " LED (hesap " +
-           exact::significantText(resistance, 4) + " Ω): " + std::string(series.name) + " " +
-           exact::operatingPointText(ohms, series.digits, point);
+           exact::significantText(resistance, 4) + " Ω): " + std::string(series.name) + " " + point;
+}
+
+// The worst case of a string of `leds` on the series' value at or above
+// its resistance; none beyond the series.
+std::optional<exact::Extremes> stringExtremes(const exact::Circuit& c, std::int32_t leds, const ResistorSeries& series,
+                                              const exact::Spread& spread) {
+    const exact::Circuit string = c.withCount(leds);
+    const auto ohms = exact::valueAtOrAbove(series, string.resistance());
+    if (!ohms) return std::nullopt;
+    return exact::extremesOf(string, *ohms, spread);
+}
+
+bool withinBand(const exact::Extremes& e, const Rational& asked) {
+    return !exact::dimmerThanBand(e, asked) && !exact::brighterThanBand(e, asked);
+}
+
+// The longest string, up to `longest`, whose current stays within the band
+// over the worst case; `longest` itself when none does (its warning says so).
+std::int32_t longestWithinBand(const exact::Circuit& c, std::int32_t longest, const ResistorSeries& series,
+                               const exact::Spread& spread) {
+    for (std::int32_t leds = longest; leds >= 1; --leds) {
+        const auto e = stringExtremes(c, leds, series, spread);
+        if (e && withinBand(*e, c.current)) return leds;
+    }
+    return longest;
+}
+
+// What a group's strings need the user to know: beyond the band, above
+// the limit, above one resistor's element voltage.
+void addGroupWarnings(std::vector<std::string>& warnings, std::int32_t leds, const exact::Circuit& string,
+                      const exact::OperatingPoint& point, const std::optional<exact::Extremes>& worst,
+                      const std::optional<Rational>& limit) {
+    std::string text;
+    const auto add = [&text](const std::string& sentence) {
+        if (sentence.empty()) return;
+        text += (text.empty() ? "" : " ") + sentence;
+    };
+    if (worst) {
+        add(exact::bandWarning(*worst, string.current));
+        add(exact::limitWarning(*worst, limit));
+        add(exact::elementVoltageWarning(worst->greatestDrop, worst->rating));
+    } else {
+        add(exact::elementVoltageWarning(string.drop(), point.rating));
+    }
+    if (!text.empty()) warnings.push_back(countText(leds) + " LED'lik dizilerde: " + text);
 }
 
 std::string headLine(const StringPlan& plan) {
@@ -94,7 +154,10 @@ std::string headLine(const StringPlan& plan) {
 // Adds each group's resistor and figures to the plan; a refusal when a
 // string needs more than the largest standard value.
 std::optional<NoPlan> addGroups(StringPlan& plan, const exact::Circuit& c, const Split& split,
-                                std::vector<std::string>& lines, PlanFigures& sums) {
+                                const std::optional<exact::Spread>& spread, std::vector<std::string>& lines,
+                                PlanFigures& sums) {
+    const std::optional<Rational> limit =
+        plan.request.tolerances ? exact::currentLimitOf(*plan.request.tolerances) : std::nullopt;
     for (const auto& [strings, leds] :
          {std::pair{split.firstStrings, split.first}, std::pair{split.secondStrings, split.second}}) {
         if (strings == 0) continue;
@@ -105,13 +168,21 @@ std::optional<NoPlan> addGroups(StringPlan& plan, const exact::Circuit& c, const
             return noPlan(NoPlanReason::BeyondStandardValues, "Hesaplanan direnç " + ohmsText(kLargestStandardOhms, 2) +
                                                                   "'un üzerinde: standart değer yok.");
         const exact::OperatingPoint point = exact::operatingPoint(string, *ohms);
+        std::optional<exact::Extremes> worst;
+        if (spread) worst = exact::extremesOf(string, *ohms, *spread);
         StringGroup group{strings,
                           leds,
                           exact::toDouble(resistance),
                           exact::toDouble(*ohms),
                           point.approximate(),
-                          exact::ohmsText(*ohms, plan.series->digits)};
-        lines.push_back(groupLine(group, resistance, *plan.series, *ohms, point));
+                          exact::ohmsText(*ohms, plan.series->digits),
+                          std::nullopt};
+        if (worst)
+            group.worst = StringWorstCase{exact::toDouble(worst->least), exact::toDouble(worst->greatest),
+                                          exact::toDouble(worst->greatestPower), worst->rating,
+                                          withinBand(*worst, string.current)};
+        lines.push_back(groupLine(group, resistance, *plan.series, pointText(*ohms, *plan.series, point, worst)));
+        addGroupWarnings(plan.warnings, leds, string, point, worst, limit);
         plan.groups.push_back(std::move(group));
         sums.supplyCurrent += strings * point.current;
         sums.ledPower += strings * string.ledsVoltage() * point.current;
@@ -147,24 +218,30 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
                                                             voltsText(c.supply) + ".");
     if (request.ledsPerString)
         if (auto refusal = refusedLength(c, total, longest, *request.ledsPerString)) return *refusal;
-    const Split split = request.ledsPerString ? askedSplit(total, *request.ledsPerString) : evenSplit(total, longest);
+    std::optional<exact::Spread> spread;
+    if (request.tolerances) spread = exact::spreadOf(c, *request.tolerances, series);
+    const std::int32_t planned =
+        spread && !request.ledsPerString ? longestWithinBand(c, longest, series, *spread) : longest;
+    const Split split = request.ledsPerString ? askedSplit(total, *request.ledsPerString) : evenSplit(total, planned);
 
     StringPlan plan{
         {c.mode, exact::toDouble(c.supply), exact::toDouble(c.ledVoltage), longest, exact::toDouble(c.current)},
         voltsText(c.supply),
         &series,
         request,
-        longest,
+        planned,
         {},
         0,
         0,
         0,
         0,
         std::nullopt,
+        {},
         {}};
     std::vector<std::string> lines;
     PlanFigures sums;
-    if (auto refusal = addGroups(plan, c, split, lines, sums)) return *refusal;
+    if (auto refusal = addGroups(plan, c, split, spread, lines, sums)) return *refusal;
+    if (c.supply > static_cast<long long>(kTouchSafeVolts)) plan.warnings.emplace_back(kTouchSafetyNote);
     const Rational supplyPower = c.supply * sums.supplyCurrent;
     const Rational share = sums.ledPower / supplyPower;
     plan.supplyCurrent = exact::toDouble(sums.supplyCurrent);
@@ -183,6 +260,7 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
         plan.text +=
             "\n" + exact::significantText(capacity, 6) + " mAh pil: " + exact::significantText(hours, 3) + " saat";
     }
+    for (const std::string& warning : plan.warnings) plan.text += "\n" + warning;
     return plan;
 }
 

@@ -12,6 +12,7 @@
 #include "core/calculator.h"
 #include "core/eseries.h"
 #include "core/mode.h"
+#include "core/tolerance.h"
 
 #include <cstdint>
 #include <optional>
@@ -33,6 +34,22 @@ struct StringRequest {
     // A battery's capacity, to tell how long it lasts; none or not above
     // 0: no such figure.
     std::optional<double> batteryMilliampereHours;
+    // The tolerances, supply range and current limit of the worst case
+    // each string is planned for (the Tolerans tab's); none: every part at
+    // its nominal value, the plan as long as the supply lets a string be.
+    std::optional<Tolerances> tolerances = Tolerances{};
+};
+
+// What a string's resistor gives when no part is exact (the corners of
+// the tolerances).
+struct StringWorstCase {
+    double least;                  // amperes
+    double greatest;               // amperes
+    double greatestPower;          // watts, in the resistor
+    std::optional<double> rating;  // at least twice the greatest power
+    // The current stays between half and one and a half times the one
+    // asked for.
+    bool withinBand;
 };
 
 // Equal strings of a plan and their resistor. The figures are exact;
@@ -44,6 +61,7 @@ struct StringGroup {
     double ohms;                 // the series value at or above it, one per string
     OperatingPoint point;        // what that value gives: string current, power, rating
     std::string ohmsText;        // the value: "200 Ω"
+    std::optional<StringWorstCase> worst;  // with tolerances
 };
 
 struct StringPlan {
@@ -52,7 +70,9 @@ struct StringPlan {
     const ResistorSeries* series;
     StringRequest request;
     // The most LEDs a string can have and still leave voltage for its
-    // resistor, up to the total (no plan needs a longer one).
+    // resistor, up to the total (no plan needs a longer one); with
+    // tolerances, and no length asked for, the most whose current stays
+    // within the band over the worst case, where any length does.
     std::int32_t longestString;
     std::vector<StringGroup> groups;  // longest strings first; one or two groups
     double supplyCurrent;             // amperes, all strings together
@@ -60,6 +80,10 @@ struct StringPlan {
     double ledPower;                  // watts that reach the LEDs
     double ledShare;                  // ledPower / supplyPower
     std::optional<double> batteryHours;
+    // What the user should know: strings beyond the band or the limit, a
+    // resistor beyond its element voltage, a supply above 60 V; a
+    // sentence or more each.
+    std::vector<std::string> warnings;
     std::string text;  // planText
 
     std::int32_t stringCount() const;
@@ -89,11 +113,14 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
 // The plan in Turkish, one line each: what it is, then one line a group,
 // then the totals and the battery's hours:
 //   "11 LED: 3 paralel dizi (bir dizide en çok 5 LED)" (or "tek dizi (hepsi seri)")
-//   "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA, 0,08 W — ¼ W direnç yeterli"
-//   "1 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli"
-// (hesap: the resistance the inputs give, at four significant digits)
+//   "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA (12,4–28,4 mA), en çok 0,15 W — ½ W direnç yeterli"
+//   "1 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA (15,2–25,3 mA), en çok 0,18 W — ½ W direnç yeterli"
+// (hesap: the resistance the inputs give, at four significant digits; the
+// currents in brackets and the rating from the worst case; without
+// tolerances "E24 200 Ω → 20 mA, 0,08 W — ¼ W direnç yeterli")
 //   "Beslemeden 60 mA, 0,72 W; LED'lere 0,44 W (%61)"
 //   "2.000 mAh pil: 33,3 saat"
+// then the warnings, one line each.
 // For no plan, its reason.
 std::string planText(const StringPlanOutcome& outcome);
 

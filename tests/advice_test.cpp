@@ -19,6 +19,12 @@ constexpr double kInf = std::numeric_limits<double>::infinity();
 // Every advice ends with the line that points to the details window.
 const std::string kHint = "\nAyrıntılar için F2";
 
+// The advice's first two lines, one a series.
+std::string seriesLines(const std::string& advice) {
+    const std::size_t first = advice.find('\n');
+    return advice.substr(0, first == std::string::npos ? first : advice.find('\n', first + 1));
+}
+
 using testfields::knownValues;
 using testfields::ledType;
 
@@ -87,7 +93,8 @@ TEST(PowerRating, SmallestAtLeastTwiceThePower) {
 }
 
 // The advice a calculation tick writes beside its ohm result: the two
-// lines the window shows, above the pointer to the details.
+// lines the window shows and the worst-case value where it differs, above
+// the pointer to the details.
 TEST(Advice, WrittenByTheCalculationTick) {
     const struct {
         const char* what;
@@ -97,34 +104,63 @@ TEST(Advice, WrittenByTheCalculationTick) {
     } rows[] = {
         {"typical use", knownValues("20", "2", "3", "12"), "300",
          "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
-         "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli"},
+         "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli\n"
+         "En kötü durumda da en çok 20 mA: 390 Ω"},
         {"1 W", knownValues("20", "2", "1", "24"), "1100",
          "E24 (±%5): 1,1 kΩ → 20 mA, 0,44 W — 1 W direnç yeterli\n"
-         "E12 (±%10): 1,2 kΩ → 18,3 mA, 0,4 W — 1 W direnç yeterli"},
+         "E12 (±%10): 1,2 kΩ → 18,3 mA, 0,4 W — 1 W direnç yeterli\n"
+         "En kötü durumda da en çok 20 mA: 1,3 kΩ"},
         {"LED type, ½ W", ledType("Standart Yeşil 5mm", "2", "12"), "304",
          "E24 (±%5): 330 Ω → 23 mA, 0,18 W — ½ W direnç yeterli\n"
-         "E12 (±%10): 330 Ω → 23 mA, 0,18 W — ½ W direnç yeterli"},
+         "E12 (±%10): 330 Ω → 23 mA, 0,18 W — ½ W direnç yeterli\n"
+         "En kötü durumda da en çok 25 mA: 390 Ω"},
         {"LED type, blue", ledType("Standart Mavi 5mm", "2", "12"), "187",
          "E24 (±%5): 200 Ω → 28 mA, 0,16 W — ½ W direnç yeterli\n"
-         "E12 (±%10): 220 Ω → 25,5 mA, 0,14 W — ½ W direnç yeterli"},
+         "E12 (±%10): 220 Ω → 25,5 mA, 0,14 W — ½ W direnç yeterli\n"
+         "En kötü durumda da en çok 30 mA: 240 Ω"},
         {"decade edge", knownValues("1", "2", "1", "11,1"), "9100",
          "E24 (±%5): 9,1 kΩ → 1 mA, 0,0091 W — ⅛ W direnç yeterli\n"
-         "E12 (±%10): 10 kΩ → 0,91 mA, 0,0083 W — ⅛ W direnç yeterli"},
+         "E12 (±%10): 10 kΩ → 0,91 mA, 0,0083 W — ⅛ W direnç yeterli\n"
+         "En kötü durumda da en çok 1 mA: 11 kΩ"},
         {"a few milliohms", knownValues("20", "2", "1", "2,0001"), "1",
          "E24 (±%5): 1 Ω → 0,1 mA, 0,00000001 W — ⅛ W direnç yeterli\n"
-         "E12 (±%10): 1 Ω → 0,1 mA, 0,00000001 W — ⅛ W direnç yeterli"},
+         "E12 (±%10): 1 Ω → 0,1 mA, 0,00000001 W — ⅛ W direnç yeterli\n"
+         "En kötü durumda da en çok 20 mA: 16 Ω"},
+        // The worst-case value would lie beyond 10 MΩ: no line for it.
         {"top of the range", knownValues("0,001", "2", "1", "12"), "10000000",
          "E24 (±%5): 10 MΩ → 0,001 mA, 0,00001 W — ⅛ W direnç yeterli\n"
          "E12 (±%10): 10 MΩ → 0,001 mA, 0,00001 W — ⅛ W direnç yeterli"},
         {"beyond 5 W", knownValues("1000", "2", "1", "12"), "10",
          "E24 (±%5): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez\n"
-         "E12 (±%10): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez"},
+         "E12 (±%10): 10 Ω → 1.000 mA, 10 W — 5 W direnç yetmez\n"
+         "En kötü durumda da en çok 1.000 mA: 12 Ω"},
     };
     for (const auto& r : rows) {
         CalculatorFields f = r.f;
         EXPECT_TRUE(core::calculationTick(f)) << r.what;
         EXPECT_EQ(f.OEdit, r.ohms) << r.what;
         EXPECT_EQ(f.advice, std::string(r.text) + kHint) << r.what;
+    }
+}
+
+// Above 60 V the advice warns of touch, and where one resistor would take
+// more than its element voltage it says how many to put in series.
+TEST(Advice, HighVoltageWarnings) {
+    CalculatorFields f = knownValues("0,5", "2", "1", "400");
+    EXPECT_TRUE(core::calculationTick(f));
+    EXPECT_EQ(f.advice,
+              "E24 (±%5): 820 kΩ → 0,485 mA, 0,19 W — ½ W direnç yeterli\n"
+              "E12 (±%10): 820 kΩ → 0,485 mA, 0,19 W — ½ W direnç yeterli\n"
+              "En kötü durumda da en çok 0,5 mA: 910 kΩ\n"
+              "Dirençte 398 V var; ½ W bir direnç en çok 350 V'a dayanır: 2 eş direnci seri bağlayın.\n"
+              "Dikkat: 60 V üzerindeki gerilim dokunmaya karşı güvenli değildir; böyle bir kaynakta seri direnç "
+              "tehlikelidir ve çok güç yakar." +
+                  kHint);
+    // 60 V itself is still touch-safe; 61 V is not.
+    for (const auto& [supply, warned] : {std::pair{"60", false}, std::pair{"61", true}}) {
+        CalculatorFields g = knownValues("20", "2", "1", supply);
+        EXPECT_TRUE(core::calculationTick(g));
+        EXPECT_EQ(g.advice.find("Dikkat: 60 V") != std::string::npos, warned) << supply;
     }
 }
 
@@ -253,7 +289,7 @@ TEST(Advice, ExactFiguresAndDecisions) {
     for (const auto& r : rows) {
         CalculatorFields f = r.f;
         EXPECT_TRUE(core::calculationTick(f)) << r.what;
-        EXPECT_EQ(f.advice, std::string(r.text) + kHint) << r.what;
+        EXPECT_EQ(seriesLines(f.advice), r.text) << r.what;
     }
 }
 
@@ -316,7 +352,7 @@ TEST(Advice, EdgeCasesComeOutTheSameOnEveryPlatform) {
         const std::string inputs = f.bsSkinCheckRadioBox1
                                        ? f.LEDI + " mA, " + f.LEDU + " V × " + f.LEDs + ", " + f.Gerilim
                                        : f.LEdtip + " × " + f.Ledss + ", " + f.gerilim2;
-        EXPECT_EQ(f.advice, std::string(r.text) + kHint) << inputs << " V";
+        EXPECT_EQ(seriesLines(f.advice), r.text) << inputs << " V";
     }
 }
 

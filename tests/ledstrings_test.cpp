@@ -1,6 +1,7 @@
 #include "core/ledstrings.h"
 
 #include "core/numbertext.h"
+#include "core/safety.h"
 
 #include <gtest/gtest.h>
 
@@ -25,9 +26,17 @@ CalculatorFields ledType(std::string type, std::string supply) {
     return core::fieldsWith(core::Mode::LedType, {{}, {}, type, {}, supply});
 }
 
+// A plan with every part at its nominal value.
 core::StringRequest request(std::int32_t total, std::optional<std::int32_t> perString = std::nullopt,
                             std::optional<double> battery = std::nullopt) {
-    return {total, perString, battery};
+    return {total, perString, battery, std::nullopt};
+}
+
+// A plan for the worst case of these tolerances (by default the Tolerans
+// tab's: supply ±5 %, LEDs ±10 %).
+core::StringRequest worstCaseRequest(std::int32_t total, std::optional<std::int32_t> perString = std::nullopt,
+                                     core::Tolerances tolerances = {}) {
+    return {total, perString, std::nullopt, tolerances};
 }
 
 // A group as the tests write it: strings × LEDs, the resistance the inputs
@@ -102,6 +111,74 @@ TEST(LedStrings, TextOfWorkedPlans) {
               "3 LED: tek dizi (hepsi seri)\n"
               "1 dizi × 3 LED (hesap 300 Ω): E96 301 Ω → 19,9 mA, 0,12 W — ¼ W direnç yeterli\n"
               "Beslemeden 19,9 mA, 0,24 W; LED'lere 0,12 W (%50)");
+}
+
+// Under the worst case a string is only as long as keeps its current
+// between half and one and a half times the one asked for, and each
+// resistor is rated for its greatest power.
+TEST(LedStrings, WorstCasePlans) {
+    const auto planOf = [](const CalculatorFields& f, const core::StringRequest& r) {
+        const auto outcome = core::planStrings(f, r, core::E24);
+        EXPECT_TRUE(std::holds_alternative<StringPlan>(outcome)) << core::planText(outcome);
+        return std::get<StringPlan>(outcome);
+    };
+    // 230 LEDs on 12 V: strings of 5 (100 Ω) would get 3,81 to 37,9 mA.
+    const StringPlan plan = planOf(knownValues("20", "2", "12"), worstCaseRequest(230));
+    EXPECT_EQ(plan.longestString, 4);
+    ASSERT_EQ(plan.groups.size(), 2u);
+    EXPECT_EQ(plan.groups[0].strings, 56);
+    EXPECT_EQ(plan.groups[0].ledsPerString, 4);
+    EXPECT_EQ(plan.groups[0].ohms, 200);
+    EXPECT_EQ(plan.groups[1].strings, 2);
+    EXPECT_EQ(plan.groups[1].ledsPerString, 3);
+    EXPECT_EQ(plan.groups[1].ohms, 300);
+    for (const core::StringGroup& group : plan.groups) {
+        ASSERT_TRUE(group.worst);
+        EXPECT_TRUE(group.worst->withinBand);
+        EXPECT_EQ(group.worst->rating, 0.5);
+    }
+    EXPECT_EQ(plan.text,
+              "230 LED: 58 paralel dizi (bir dizide en çok 4 LED)\n"
+              "56 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA (12,4–28,4 mA), en çok 0,15 W — ½ W direnç yeterli\n"
+              "2 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA (15,2–25,3 mA), en çok 0,18 W — ½ W direnç yeterli\n"
+              "Beslemeden 1.160 mA, 14 W; LED'lere 9,2 W (%66)");
+
+    // A length asked for beyond the band is planned, with its warning.
+    const StringPlan five = planOf(knownValues("20", "2", "12"), worstCaseRequest(230, 5));
+    EXPECT_EQ(five.groups.front().ledsPerString, 5);
+    EXPECT_FALSE(five.groups.front().worst->withinBand);
+    ASSERT_EQ(five.warnings.size(), 1u);
+    EXPECT_EQ(five.warnings.front(),
+              "5 LED'lik dizilerde: En düşük beslemede 3,81 mA: LED'ler sönük kalır (dirençte 0,4 V kalıyor). En "
+              "yüksek beslemede 37,9 mA: istenen akımın 1,5 katını aşıyor.");
+
+    // 100 V, blue: the band, not the supply, sets the length; above 60 V the
+    // touch-safety note comes last.
+    const StringPlan blue = planOf(ledType("Standart Mavi 5mm", "100"), worstCaseRequest(100));
+    EXPECT_LT(blue.longestString, 29);
+    for (const core::StringGroup& group : blue.groups) EXPECT_TRUE(group.worst->withinBand);
+    ASSERT_FALSE(blue.warnings.empty());
+    EXPECT_EQ(blue.warnings.back(), core::kTouchSafetyNote);
+
+    // A limit below the greatest current: each group says so.
+    core::Tolerances pin;
+    pin.currentLimitMilliamperes = 25;
+    const StringPlan limited = planOf(knownValues("20", "2", "12"), worstCaseRequest(7, {}, pin));
+    ASSERT_EQ(limited.warnings.size(), 2u);
+    EXPECT_EQ(limited.warnings[0], "4 LED'lik dizilerde: En yüksek akım 28,4 mA, 25 mA sınırının üzerinde.");
+    EXPECT_EQ(limited.warnings[1], "3 LED'lik dizilerde: En yüksek akım 25,3 mA, 25 mA sınırının üzerinde.");
+}
+
+// When even one LED is beyond the band (a supply that may sag by half),
+// the plan keeps the supply's longest string and warns.
+TEST(LedStrings, NoLengthWithinTheBandKeepsTheLongestAndWarns) {
+    core::Tolerances sagging;
+    sagging.supplyPercent = 50;
+    const auto outcome = core::planStrings(knownValues("20", "2", "12"), worstCaseRequest(10, {}, sagging), core::E24);
+    const StringPlan& plan = std::get<StringPlan>(outcome);
+    EXPECT_EQ(plan.longestString, 5);
+    EXPECT_FALSE(plan.groups.front().worst->withinBand);
+    EXPECT_FALSE(plan.warnings.empty());
 }
 
 TEST(LedStrings, TotalsOfTheTypicalPlan) {
