@@ -54,7 +54,9 @@ std::optional<Rational> worstCaseValue(const Circuit& c, const Spread& spread, c
 // The sentences for a resistor's extremes beyond the band and the limit,
 // each ending with a full stop; empty when there is nothing to say.
 // `limit` in amperes. bandWarning is the first two, joined by a blank.
-std::string dimWarning(const Extremes& extremes, const Rational& asked);
+// `with` names the resistor where it is not the one the figures are for:
+// "330 Ω ile en düşük beslemede …".
+std::string dimWarning(const Extremes& extremes, const Rational& asked, const std::string& with = {});
 std::string brightWarning(const Extremes& extremes, const Rational& asked);
 std::string bandWarning(const Extremes& extremes, const Rational& asked);
 std::string limitWarning(const Extremes& extremes, const std::optional<Rational>& limit);

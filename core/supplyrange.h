@@ -16,6 +16,8 @@ namespace core {
 struct SupplyRange {
     double lowest;
     double highest;
+
+    bool operator==(const SupplyRange&) const = default;
 };
 
 // The supplies whose range is well established (see the README for where

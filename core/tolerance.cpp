@@ -79,7 +79,14 @@ std::string warningText(const ExactWorstCase& worst, const exact::Circuit& c) {
         addSentence(text, exact::dimWarning(e, c.current));
     addSentence(text, exact::brightWarning(e, c.current));
     addSentence(text, exact::limitWarning(e, worst.limit));
-    if (worst.safe) addSentence(text, exact::limitWarning(*worst.safe, worst.limit));
+    // The worst-case value keeps the current within the one asked for; it
+    // may leave too little at the least corner where the value the figures
+    // are for does not.
+    if (worst.safe && *worst.safeOhms != worst.ohms) {
+        if (!exact::dimmerThanBand(e, c.current))
+            addSentence(text, exact::dimWarning(*worst.safe, c.current, exact::ohmsText(*worst.safeOhms, 3)));
+        addSentence(text, exact::limitWarning(*worst.safe, worst.limit));
+    }
     addSentence(text, exact::elementVoltageWarning(e.greatestDrop, e.rating));
     return text;
 }

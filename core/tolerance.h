@@ -28,6 +28,8 @@ struct Tolerances {
     std::optional<SupplyRange> supplyRange;
     // A current the LEDs must never exceed, in mA; none: no limit.
     std::optional<double> currentLimitMilliamperes;
+
+    bool operator==(const Tolerances&) const = default;
 };
 
 // A tolerance is taken from 0 to this; beyond it the parts are no longer

@@ -70,10 +70,11 @@ std::optional<Rational> worstCaseValue(const Circuit& c, const Spread& spread, c
     return valueAtOrAbove(series, greatestDrop / ((1 - spread.resistor) * c.current));
 }
 
-std::string dimWarning(const Extremes& extremes, const Rational& asked) {
+std::string dimWarning(const Extremes& extremes, const Rational& asked, const std::string& with) {
     if (!dimmerThanBand(extremes, asked)) return {};
-    if (extremes.mayStayDark()) return "En düşük beslemede LED'ler yanmayabilir: dirence gerilim kalmıyor.";
-    return "En düşük beslemede " + milliamperesText(extremes.least) + ": LED'ler sönük kalır (dirençte " +
+    const std::string corner = with.empty() ? "En düşük beslemede" : with + " ile en düşük beslemede";
+    if (extremes.mayStayDark()) return corner + " LED'ler yanmayabilir: dirence gerilim kalmıyor.";
+    return corner + " " + milliamperesText(extremes.least) + ": LED'ler sönük kalır (dirençte " +
            voltsText(extremes.leastDrop, 3) + " kalıyor).";
 }
 

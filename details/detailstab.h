@@ -4,17 +4,22 @@
 
 #include "core/calculator.h"
 #include "core/eseries.h"
+#include "core/tolerance.h"
 
 #include <QWidget>
 
+#include <optional>
+
 namespace details {
 
-// What every tab's figures come from: the main window's fields and the
-// series chosen on the first tab. The details window holds the one value
-// its tabs read.
+// What every tab's figures come from: the main window's fields, the
+// series chosen on the first tab and the worst case of the Tolerans tab
+// (none while one of its fields is refused). The details window holds the
+// one value its tabs read.
 struct DetailsInputs {
     core::CalculatorFields fields;
     const core::ResistorSeries* series = &core::E24;
+    std::optional<core::Tolerances> tolerances = core::Tolerances{};
 };
 
 class DetailsTab : public QWidget {

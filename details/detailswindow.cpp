@@ -54,7 +54,9 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
     auto* standard = new StandardTab(inputs_);
     connect(standard, &StandardTab::seriesChosen, this, &DetailsWindow::setSeries);
     addTab(standard, QStringLiteral("Standart Direnç"));
-    addTab(new ToleranceTab(inputs_), QStringLiteral("Tolerans"));
+    auto* tolerance = new ToleranceTab(inputs_);
+    connect(tolerance, &ToleranceTab::tolerancesChanged, this, &DetailsWindow::setTolerances);
+    addTab(tolerance, QStringLiteral("Tolerans"));
     addTab(new StringsTab(inputs_), QStringLiteral("LED Dizisi"));
 
     frame_ = new ui::SkinFrame(this);
@@ -84,6 +86,12 @@ void DetailsWindow::follow(const core::CalculatorFields& fields) {
 void DetailsWindow::setSeries(const core::ResistorSeries& series) {
     if (&series == inputs_.series) return;
     inputs_.series = &series;
+    followInTabs();
+}
+
+void DetailsWindow::setTolerances(const std::optional<core::Tolerances>& tolerances) {
+    if (tolerances == inputs_.tolerances) return;
+    inputs_.tolerances = tolerances;
     followInTabs();
 }
 

@@ -49,6 +49,7 @@ public:
 private:
     void addTab(DetailsTab* tab, const QString& title);
     void setSeries(const core::ResistorSeries& series);
+    void setTolerances(const std::optional<core::Tolerances>& tolerances);
     void followInTabs();
     void placeBesideMainWindow();
 

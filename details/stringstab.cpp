@@ -65,10 +65,12 @@ StringsTab::StringsTab(const DetailsInputs& source, QWidget* parent) : DetailsTa
     plan_->setFont(ui::textFont());
     plan_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     plan_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    // Room for the longest plan (its line, two groups, the totals, the
-    // battery), so that the drawing keeps its place as the plan changes.
+    // Room for a long plan (its line, two groups, the totals, the battery
+    // and three lines of warnings), so that the drawing keeps its place as
+    // the plan changes; long lines wrap.
     const int planTop = kGroupTop + kGroupHeight + 4;
-    plan_->setGeometry(kGroupLeft + 2, planTop, kGroupWidth - 4, 5 * QFontMetrics(plan_->font()).lineSpacing());
+    plan_->setWordWrap(true);
+    plan_->setGeometry(kGroupLeft + 2, planTop, kGroupWidth - 4, 9 * QFontMetrics(plan_->font()).lineSpacing());
     plan_->setAccessibleName(QStringLiteral("Plan"));
     plan_->setObjectName(QStringLiteral("plan"));
 
@@ -109,6 +111,7 @@ void StringsTab::showPlan() {
     request.totalLeds = countOf(total_).value_or(0);
     request.ledsPerString = countOf(perString_);
     if (const auto battery = countOf(battery_)) request.batteryMilliampereHours = *battery;
+    request.tolerances = inputs().tolerances;
     const core::StringPlanOutcome outcome = core::planStrings(inputs().fields, request, *inputs().series);
     const QString text = fromCore(core::planText(outcome));
     plan_->setText(text);

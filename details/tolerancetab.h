@@ -1,17 +1,23 @@
 // The details window's tab "Tolerans": the current the LEDs really get
 // when the supply, the LEDs' forward voltage and the resistor are off by
-// their tolerances. The user gives the first two; the resistor's comes
-// from the series chosen on the first tab.
+// their tolerances, and the value that keeps even the greatest of it at or
+// below the current asked for. The user gives the first two tolerances (or
+// the supply as its lowest and highest voltage, typed or from a list of
+// well-known supplies) and may give a limit for the current; the
+// resistor's tolerance comes from the series chosen on the first tab.
 #pragma once
 
 #include "core/calculator.h"
 #include "core/tolerance.h"
 #include "details/detailstab.h"
 
+#include <optional>
+
 class QLabel;
 
 namespace ui {
 class EditField;
+class SkinComboBox;
 }  // namespace ui
 
 namespace details {
@@ -23,17 +29,41 @@ public:
 
     void follow() override;
 
+    // The tolerances the fields hold; none while one of them is refused.
+    const std::optional<core::Tolerances>& tolerances() const { return tolerances_; }
+
     ui::EditField* supplyField() const { return supplyTolerance_; }
     ui::EditField* ledVoltageField() const { return ledVoltageSpread_; }
+    ui::SkinComboBox* supplyRangeBox() const { return supplyRange_; }
+    ui::EditField* lowestSupplyField() const { return lowestSupply_; }
+    ui::EditField* highestSupplyField() const { return highestSupply_; }
+    ui::EditField* currentLimitField() const { return currentLimit_; }
+
+signals:
+    // The user changed a tolerance, the supply range or the limit (the
+    // string plan is made for the same worst case).
+    void tolerancesChanged(const std::optional<core::Tolerances>& tolerances);
 
 private:
-    // A tolerance field changed: take its value, or say why not and go on
-    // with the last value it took.
+    // The supply's choices: the main window's supply ± its tolerance, a
+    // range typed in, then each preset.
+    static constexpr int kSupplyTolerance = 0, kTypedRange = 1, kFirstPreset = 2;
+
+    // A choice of the supply list: the range fields show a preset's range
+    // and take typing only for a typed range; the supply's tolerance
+    // counts only for the main window's supply.
+    void chooseSupply(int index);
+    // A field changed: take the values, or say why not and show no
+    // figures of them.
     void readTolerances();
     void showFigures();
 
     ui::EditField* supplyTolerance_;
     ui::EditField* ledVoltageSpread_;
+    ui::SkinComboBox* supplyRange_;
+    ui::EditField* lowestSupply_;
+    ui::EditField* highestSupply_;
+    ui::EditField* currentLimit_;
     QLabel* refusal_;
     ui::EditField* resistor_;
     ui::EditField* resistorTolerance_;
@@ -42,10 +72,15 @@ private:
     ui::EditField* greatest_;
     ui::EditField* greatestPower_;
     ui::EditField* rating_;
+    ui::EditField* cornerSupplies_;
+    ui::EditField* safeResistor_;
+    ui::EditField* safeCurrents_;
+    ui::EditField* safePower_;
+    ui::EditField* safeRating_;
     QLabel* warning_;
 
-    // The tolerances the fields hold; none while one of them is refused.
     std::optional<core::Tolerances> tolerances_ = core::Tolerances{};
+    QString typedLowest_, typedHighest_;  // a typed range, kept while a preset is shown
 };
 
 }  // namespace details

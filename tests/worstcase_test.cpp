@@ -127,7 +127,7 @@ TEST(WorstCaseValueTest, WarningsNameTheCornerAndTheLimit) {
          "0,4 V kalıyor). En yüksek beslemede 37,9 mA: istenen akımın 1,5 katını aşıyor."},
         {"car typed as 12 V, 3 × 3,2 V, 120 Ω", knownValues("20", "3,2", "3", "12"), car,
          "En yüksek akım, istenen akımın %153 üzerinde. En yüksek beslemede 50,5 mA: istenen akımın 1,5 katını "
-         "aşıyor."},
+         "aşıyor. 330 Ω ile en düşük beslemede 4,16 mA: LED'ler sönük kalır (dirençte 1,44 V kalıyor)."},
         {"a 20 mA pin: 300 Ω reaches 25,3 mA", knownValues("20", "2", "3", "12"), limited,
          "En yüksek akım, istenen akımın %26 üzerinde. En yüksek akım 25,3 mA, 20 mA sınırının üzerinde."},
         {"400 V over 2 V, 820 kΩ: 418 V at the greatest corner, one ½ W resistor takes 350 V", knownValues("0,5", "2", "1", "400"), {},
