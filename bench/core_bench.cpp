@@ -113,7 +113,9 @@ void BM_ToleranceTexts(benchmark::State& state) {
     for (auto _ : state) {
         const auto supply = core::readTolerance(core::ToleranceInput::Supply, "5");
         const auto leds = core::readTolerance(core::ToleranceInput::LedVoltage, "10");
-        const core::Tolerances tolerances{*supply.percent, *leds.percent};
+        core::Tolerances tolerances;
+        tolerances.supplyPercent = *supply.percent;
+        tolerances.ledVoltagePercent = *leds.percent;
         benchmark::DoNotOptimize(core::toleranceTexts(f, core::E24, tolerances));
     }
 }

@@ -23,7 +23,8 @@ inline constexpr std::string_view kTouchSafetyNote =
 double elementVoltageFor(double rating);
 
 // How many equal resistors of `rating` in series keep each within its
-// element voltage with `volts` across all of them: 1 when one does.
-std::int32_t resistorsInSeriesFor(double volts, double rating);
+// element voltage with `volts` (the decimal of the double) across all of
+// them: 1 when one does; the largest int64 beyond it.
+std::int64_t resistorsInSeriesFor(double volts, double rating);
 
 }  // namespace core

@@ -4,6 +4,8 @@
 #include "core/figuretext.h"
 #include "core/safety.h"
 
+#include <limits>
+
 namespace core {
 
 double elementVoltageFor(double rating) {
@@ -13,14 +15,20 @@ double elementVoltageFor(double rating) {
     return 500;
 }
 
-std::int32_t resistorsInSeriesFor(double volts, double rating) {
-    const double limit = elementVoltageFor(rating);
-    std::int32_t count = 1;
-    while (count * limit < volts) ++count;
-    return count;
+namespace exact {
+
+namespace {
+
+// The fewest resistors that share `volts` with at most `limit` across each:
+// `volts` / `limit` rounded up, at least 1.
+Integer resistorsInSeries(const Rational& volts, double limit) {
+    const Rational share = volts / static_cast<long long>(limit);
+    const Integer whole = numerator(share) / denominator(share);
+    const Integer count = whole == share ? whole : whole + 1;
+    return count < 1 ? Integer(1) : count;
 }
 
-namespace exact {
+}  // namespace
 
 std::optional<Spread> spreadOf(const Circuit& c, const Tolerances& tolerances, const ResistorSeries& series) {
     if (!isAcceptedTolerance(tolerances.ledVoltagePercent)) return std::nullopt;
@@ -100,9 +108,13 @@ std::string elementVoltageWarning(const Rational& volts, const std::optional<dou
     const double watts = rating.value_or(PowerRatings.back());
     const double limit = elementVoltageFor(watts);
     if (!(volts > static_cast<long long>(limit))) return {};
-    const std::int32_t count = resistorsInSeriesFor(toDouble(volts), watts);
+    const Integer count = resistorsInSeries(volts, limit);
+    // A count beyond any real circuit (a supply typed with an exponent)
+    // still reads as a number.
+    const std::string countText = count <= 1'000'000'000 ? core::countText(count.convert_to<std::int64_t>())
+                                                         : significantText(Rational(count), 3);
     return "Dirençte " + voltsText(volts, 3) + " var; " + ratingText(watts) + " bir direnç en çok " +
-           significantText(limit, 3) + " V'a dayanır: " + countText(count) + " eş direnci seri bağlayın.";
+           significantText(limit, 3) + " V'a dayanır: " + countText + " eş direnci seri bağlayın.";
 }
 
 std::optional<Rational> currentLimitOf(const Tolerances& tolerances) {
@@ -111,4 +123,11 @@ std::optional<Rational> currentLimitOf(const Tolerances& tolerances) {
 }
 
 }  // namespace exact
+
+std::int64_t resistorsInSeriesFor(double volts, double rating) {
+    const exact::Integer count = exact::resistorsInSeries(exact::decimalOf(volts), elementVoltageFor(rating));
+    return count > std::numeric_limits<std::int64_t>::max() ? std::numeric_limits<std::int64_t>::max()
+                                                            : count.convert_to<std::int64_t>();
+}
+
 }  // namespace core

@@ -156,6 +156,11 @@ TEST(Advice, HighVoltageWarnings) {
               "Dikkat: 60 V üzerindeki gerilim dokunmaya karşı güvenli değildir; böyle bir kaynakta seri direnç "
               "tehlikelidir ve çok güç yakar." +
                   kHint);
+    // A supply typed with an exponent, its current as well: 1000 Ω with
+    // 10^300 V across it is answered at once, with a count of resistors.
+    CalculatorFields huge = knownValues("1E300", "2", "1", "1E300");
+    EXPECT_TRUE(core::calculationTick(huge));
+    EXPECT_NE(huge.advice.find("eş direnci seri bağlayın."), std::string::npos) << huge.advice;
     // 60 V itself is still touch-safe; 61 V is not.
     for (const auto& [supply, warned] : {std::pair{"60", false}, std::pair{"61", true}}) {
         CalculatorFields g = knownValues("20", "2", "1", supply);

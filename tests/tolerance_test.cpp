@@ -15,6 +15,13 @@ using core::ToleranceInput;
 using core::Tolerances;
 
 using testfields::knownValues;
+
+Tolerances percents(double supply, double ledVoltage) {
+    Tolerances t;
+    t.supplyPercent = supply;
+    t.ledVoltagePercent = ledVoltage;
+    return t;
+}
 using testfields::ledType;
 
 // The worked cases: the inputs of the main window, E24 and the default
@@ -95,7 +102,7 @@ TEST(ToleranceTest, DecisionsOnExactValues) {
         {"12 V × 0,84 = 3 × 2,8 V × 1,2: dark",
          knownValues("20", "2,8", "3", "12"),
          &core::E24,
-         {16, 20},
+         percents(16, 20),
          "0 mA",
          "1 W",
          "En yüksek akım, istenen akımın %111 üzerinde. LED'ler yanmayabilir: en düşük beslemede 10,08 V var, "
@@ -103,7 +110,7 @@ TEST(ToleranceTest, DecisionsOnExactValues) {
         {"6 V - 50 % = one 3 V LED: dark",
          knownValues("20", "3", "1", "6"),
          &core::E24,
-         {50, 0},
+         percents(50, 0),
          "0 mA",
          "1 W",
          "En yüksek akım, istenen akımın %111 üzerinde. LED'ler yanmayabilir: en düşük beslemede 3 V var, LED'ler "
@@ -221,10 +228,10 @@ TEST(ToleranceTest, ToleranceFieldsTakeZeroToFiftyPercentAndRefuseTheRest) {
 TEST(ToleranceTest, NoFiguresForRefusedTolerances) {
     const auto typical = knownValues("20", "2", "3", "12");
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    EXPECT_TRUE(core::worstCase(typical, core::E24, Tolerances{50, 50}));
-    EXPECT_FALSE(core::worstCase(typical, core::E24, Tolerances{60, 10}));
-    EXPECT_FALSE(core::worstCase(typical, core::E24, Tolerances{5, -0.1}));
-    EXPECT_FALSE(core::worstCase(typical, core::E24, Tolerances{nan, 10}));
+    EXPECT_TRUE(core::worstCase(typical, core::E24, percents(50, 50)));
+    EXPECT_FALSE(core::worstCase(typical, core::E24, percents(60, 10)));
+    EXPECT_FALSE(core::worstCase(typical, core::E24, percents(5, -0.1)));
+    EXPECT_FALSE(core::worstCase(typical, core::E24, percents(nan, 10)));
     const auto texts = core::toleranceTexts(typical, core::E24, std::nullopt);
     EXPECT_EQ(texts.resistor, "300 Ω");
     EXPECT_EQ(texts.nominal, "20,0 mA");

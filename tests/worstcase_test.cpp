@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -147,6 +148,10 @@ TEST(WorstCaseValueTest, ElementVoltagesAndResistorsInSeries) {
     EXPECT_EQ(core::resistorsInSeriesFor(1000, 0.5), 3);
     EXPECT_EQ(core::resistorsInSeriesFor(1000, 2), 2);
     EXPECT_EQ(core::resistorsInSeriesFor(150, 0.125), 1);
+    EXPECT_EQ(core::resistorsInSeriesFor(700, 0.5), 2);
+    EXPECT_EQ(core::resistorsInSeriesFor(700.0000000000001, 0.5), 3);
+    // A supply typed with an exponent: a count, at once.
+    EXPECT_EQ(core::resistorsInSeriesFor(1e300, 1), std::numeric_limits<std::int64_t>::max());
 }
 
 TEST(SupplyRangeTest, ReadsTwoVoltagesOrSaysWhyNot) {
