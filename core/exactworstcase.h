@@ -29,12 +29,12 @@ std::optional<Spread> spreadOf(const Circuit& c, const Tolerances& tolerances, c
 // lies at low supply, high LED voltage and high resistance, the greatest
 // at the other end; the power drop² / R is greatest there too.
 struct Extremes {
-    Rational least;              // amperes; 0 when the LEDs may stay dark
-    Rational greatest;           // amperes
-    Rational greatestPower;      // watts
-    Rational leastDrop;          // volts across the resistor at the least corner (not above 0: dark)
-    Rational greatestDrop;       // volts across it at the greatest corner
-    Rational greatestLedVoltage;  // all LEDs together at the least corner
+    Rational least;                // amperes; 0 when the LEDs may stay dark
+    Rational greatest;             // amperes
+    Rational greatestPower;        // watts
+    Rational leastDrop;            // volts across the resistor at the least corner (not above 0: dark)
+    Rational greatestDrop;         // volts across it at the greatest corner
+    Rational greatestLedVoltage;   // all LEDs together at the least corner
     std::optional<double> rating;  // at least twice the greatest power
 
     bool mayStayDark() const { return !(leastDrop > 0); }

@@ -22,7 +22,6 @@ namespace {
 
 using ui::fromCore;
 
-
 // Places on the page (544 x 376): three group boxes, each with a left and
 // a right column of label and field (the supply list spans both), then the
 // warning line.
@@ -35,8 +34,8 @@ constexpr int kFiguresTop = kInputsTop + kInputsHeight + 4, kFiguresHeight = 94;
 constexpr int kSafeTop = kFiguresTop + kFiguresHeight + 4, kSafeHeight = 74;
 
 // A figure in one of the two columns of its group.
-ui::EditField* figure(QWidget* group, const char* name, const QString& text, int labelX, int fieldX, int width,
-                      int row, const QString& accessiblePrefix = {}) {
+ui::EditField* figure(QWidget* group, const char* name, const QString& text, int labelX, int fieldX, int width, int row,
+                      const QString& accessiblePrefix = {}) {
     return figureField(group, QLatin1String(name), text, labelX,
                        {fieldX, kRowTop + row * kRowStep, width, kFieldHeight}, accessiblePrefix);
 }
@@ -91,8 +90,9 @@ ToleranceTab::ToleranceTab(const DetailsInputs& source, QWidget* parent) : Detai
 
     // The supply as the main window's ± its tolerance, or as a range.
     const int rangeRow = kRowTop + 2 * kRowStep, voltsRow = kRowTop + 3 * kRowStep;
-    QLabel* rangeLabel = inputLabel(QStringLiteral("supplyRangeLabel"), inputs,
-                                    {kLabel1, rangeRow + 3, kField1 - kLabel1 - 4, 13}, QStringLiteral("Besleme &aralığı :"));
+    QLabel* rangeLabel =
+        inputLabel(QStringLiteral("supplyRangeLabel"), inputs, {kLabel1, rangeRow + 3, kField1 - kLabel1 - 4, 13},
+                   QStringLiteral("Besleme &aralığı :"));
     supplyRange_ = new ui::SkinComboBox(QStringLiteral("supplyRange"), inputs,
                                         {kField1, rangeRow - 1, kField2 + kFieldWidth2 - kField1, 20});
     supplyRange_->addItem(QStringLiteral("Ana penceredeki besleme ± besleme toleransı"));
@@ -101,9 +101,9 @@ ToleranceTab::ToleranceTab(const DetailsInputs& source, QWidget* parent) : Detai
     supplyRange_->setAccessibleName(QStringLiteral("Besleme aralığı"));
     rangeLabel->setBuddy(supplyRange_);
 
-    QLabel* voltsLabel = inputLabel(QStringLiteral("supplyVoltsLabel"), inputs,
-                                    {kLabel1, voltsRow + 3, kField1 - kLabel1 - 4, 13},
-                                    QStringLiteral("En &düşük – en yüksek :"));
+    QLabel* voltsLabel =
+        inputLabel(QStringLiteral("supplyVoltsLabel"), inputs, {kLabel1, voltsRow + 3, kField1 - kLabel1 - 4, 13},
+                   QStringLiteral("En &düşük – en yüksek :"));
     lowestSupply_ = realInput(inputs, "lowestSupply", {kField1, voltsRow, kVoltsWidth, kFieldHeight},
                               QStringLiteral("En düşük besleme"), QStringLiteral("Volt"));
     auto* dash = new ui::StdLabel(QStringLiteral("supplyDash"), inputs,
@@ -115,9 +115,9 @@ ToleranceTab::ToleranceTab(const DetailsInputs& source, QWidget* parent) : Detai
     new ui::StdLabel(QStringLiteral("supplyUnit"), inputs, {highestX + kVoltsWidth + 3, voltsRow + 3, 12, 13},
                      QStringLiteral("V"));
     voltsLabel->setBuddy(lowestSupply_);
-    QLabel* limitLabel = inputLabel(QStringLiteral("currentLimitLabel"), inputs,
-                                    {kLimitLabel, voltsRow + 3, kField2 - kLimitLabel - 4, 13},
-                                    QStringLiteral("Akım sı&nırı (mA) :"));
+    QLabel* limitLabel =
+        inputLabel(QStringLiteral("currentLimitLabel"), inputs,
+                   {kLimitLabel, voltsRow + 3, kField2 - kLimitLabel - 4, 13}, QStringLiteral("Akım sı&nırı (mA) :"));
     currentLimit_ = realInput(inputs, "currentLimit", {kField2, voltsRow, kFieldWidth2, kFieldHeight},
                               QStringLiteral("Akım sınırı (mA)"), QStringLiteral("mA, boş: sınır yok"));
     currentLimit_->setPlaceholderText(QStringLiteral("yok"));
@@ -130,9 +130,9 @@ ToleranceTab::ToleranceTab(const DetailsInputs& source, QWidget* parent) : Detai
         new ui::SkinGroupBox(QStringLiteral("worstCaseGroup"), this,
                              {kGroupLeft, kFiguresTop, kGroupWidth, kFiguresHeight}, QStringLiteral("En Kötü Durum"));
     // What the two corners are, for the mouse and for screen readers.
-    const QString corners =
-        QStringLiteral("En düşük akım: besleme en alt, LED gerilimi ve direnç en üst uçta; en yüksek akım: tersi. "
-                       "Akım, bu iki uç arasında kalır.");
+    const QString corners = QStringLiteral(
+        "En düşük akım: besleme en alt, LED gerilimi ve direnç en üst uçta; en yüksek akım: tersi. "
+        "Akım, bu iki uç arasında kalır.");
     figures->setToolTip(corners);
     figures->setAccessibleDescription(corners);
     least_ = figure(figures, "leastCurrent", QStringLiteral("En düşük akım :"), kLabel1, kField1, kFieldWidth1, 0);
@@ -241,8 +241,8 @@ void ToleranceTab::readTolerances() {
     std::optional<core::Tolerances> tolerances;
     if (accepted) tolerances = read;
     refusal_->setText(refusals.join(u'\n'));
-    const bool changed = tolerances.has_value() != tolerances_.has_value() ||
-                         (tolerances && *tolerances != *tolerances_);
+    const bool changed =
+        tolerances.has_value() != tolerances_.has_value() || (tolerances && *tolerances != *tolerances_);
     tolerances_ = tolerances;
     showFigures();
     if (changed) emit tolerancesChanged(tolerances_);

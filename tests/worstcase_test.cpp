@@ -32,8 +32,14 @@ TEST(WorstCaseValueTest, WorkedValues) {
         Tolerances tolerances;
         const char *supplyRange, *resistor, *currents, *power, *rating;
     } rows[] = {
-        {"12 V ±%5, 3 × 2 V", knownValues("20", "2", "3", "12"), {}, "11,4–12,6 V", "390 Ω", "11,7–19,4 mA",
-         "0,14 W", "½ W"},
+        {"12 V ±%5, 3 × 2 V",
+         knownValues("20", "2", "3", "12"),
+         {},
+         "11,4–12,6 V",
+         "390 Ω",
+         "11,7–19,4 mA",
+         "0,14 W",
+         "½ W"},
         {"car, 3 × 3,2 V", knownValues("20", "3,2", "3", "12"), withRange(12, 14.4), "12–14,4 V", "330 Ω",
          "4,16–18,4 mA", "0,11 W", "¼ W"},
         {"car, 2 × 3,2 V", knownValues("20", "3,2", "2", "12"), withRange(12, 14.4), "12–14,4 V", "470 Ω",
@@ -123,7 +129,8 @@ TEST(WorstCaseValueTest, WarningsNameTheCornerAndTheLimit) {
         const char* warning;
     } rows[] = {
         {"12 V, 5 × 2 V, 100 Ω: dim at the least corner, too bright at the greatest",
-         knownValues("20", "2", "5", "12"), {},
+         knownValues("20", "2", "5", "12"),
+         {},
          "En yüksek akım, istenen akımın %89 üzerinde. En düşük beslemede 3,81 mA: LED'ler sönük kalır (dirençte "
          "0,4 V kalıyor). En yüksek beslemede 37,9 mA: istenen akımın 1,5 katını aşıyor."},
         {"car typed as 12 V, 3 × 3,2 V, 120 Ω", knownValues("20", "3,2", "3", "12"), car,
@@ -131,7 +138,9 @@ TEST(WorstCaseValueTest, WarningsNameTheCornerAndTheLimit) {
          "aşıyor. 330 Ω ile en düşük beslemede 4,16 mA: LED'ler sönük kalır (dirençte 1,44 V kalıyor)."},
         {"a 20 mA pin: 300 Ω reaches 25,3 mA", knownValues("20", "2", "3", "12"), limited,
          "En yüksek akım, istenen akımın %26 üzerinde. En yüksek akım 25,3 mA, 20 mA sınırının üzerinde."},
-        {"400 V over 2 V, 820 kΩ: 418 V at the greatest corner, one ½ W resistor takes 350 V", knownValues("0,5", "2", "1", "400"), {},
+        {"400 V over 2 V, 820 kΩ: 418 V at the greatest corner, one ½ W resistor takes 350 V",
+         knownValues("0,5", "2", "1", "400"),
+         {},
          "En yüksek akım, istenen akımın %7,4 üzerinde. Dirençte 418 V var; ½ W bir direnç en çok 350 V'a "
          "dayanır: 2 eş direnci seri bağlayın."},
     };

@@ -19,6 +19,7 @@ namespace {
 const QString kTypicalAdvice = QStringLiteral(
     "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
     "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli\n"
+    "En kötü durumda da en çok 20 mA: 390 Ω\n"
     "Ayrıntılar için F2");
 
 // What empties OEdit in emptyWithAnEmptyResult.
@@ -114,6 +115,7 @@ void WindowAdviceTest::followsTheInputsBehindAnUnchangedResult() {
     const QString advice = QStringLiteral(
         "E24 (±%5): 300 Ω → 40 mA, 0,48 W — 1 W direnç yeterli\n"
         "E12 (±%10): 330 Ω → 36,4 mA, 0,44 W — 1 W direnç yeterli\n"
+        "En kötü durumda da en çok 40 mA: 360 Ω\n"
         "Ayrıntılar için F2");
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->toolTip(), advice, 1000);
     QCOMPARE(description(), advice);

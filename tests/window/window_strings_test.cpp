@@ -115,6 +115,7 @@ private Q_SLOTS:
     void startsFromTheWindowsCount();
     void elevenLedsInTwoGroups();
     void manyStringsDrawTheFirstAndANote();
+    void plansForTheWorstCaseOfTheToleranceTab();
     void refusedStringLength();
     void ticksLeaveTheTotalAsTheUserHasIt();
 };
@@ -157,16 +158,45 @@ void WindowStringsTest::elevenLedsInTwoGroups() {
     QVERIFY2(planText().contains(QStringLiteral("E12 220 Ω")), qPrintable(planText()));
 }
 
-// 100 LEDs are 20 strings of 5: ten of them drawn and a note of ten more.
+// 100 LEDs are 25 strings of 4 (5 would leave the band at the least
+// supply): ten of them drawn and a note of fifteen more.
 void WindowStringsTest::manyStringsDrawTheFirstAndANote() {
     retype(field("Toplam LED"), QStringLiteral("100"));
-    QVERIFY(planText().startsWith(QStringLiteral("100 LED: 20 paralel dizi")));
-    QCOMPARE(drawing()->hiddenStrings(), 10);
+    QVERIFY2(planText().startsWith(QStringLiteral("100 LED: 25 paralel dizi")), qPrintable(planText()));
+    QCOMPARE(drawing()->hiddenStrings(), 15);
     QCOMPARE(resistorSymbols(drawing()), 10);
     screenshot("100");
-    retype(field("Toplam LED"), QStringLiteral("60"));
+    retype(field("Toplam LED"), QStringLiteral("48"));
     QCOMPARE(drawing()->hiddenStrings(), 0);
     QCOMPARE(resistorSymbols(drawing()), 12);
+}
+
+// The plan is for the worst case of the Tolerans tab: 230 LEDs in strings
+// of 4 and 3, not 5, each resistor rated for its greatest power; a limit
+// given there is a warning here, and a length asked for beyond the band is
+// planned with its warning.
+void WindowStringsTest::plansForTheWorstCaseOfTheToleranceTab() {
+    retype(field("Toplam LED"), QStringLiteral("230"));
+    QCOMPARE(planText().section(u'\n', 0, 2),
+             QStringLiteral("230 LED: 58 paralel dizi (bir dizide en çok 4 LED)\n"
+                            "56 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA (12,4–28,4 mA), en çok 0,15 W — ½ W "
+                            "direnç yeterli\n"
+                            "2 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA (15,2–25,3 mA), en çok 0,18 W — ½ W "
+                            "direnç yeterli"));
+    screenshot("230");
+
+    core::Tolerances pin;
+    pin.currentLimitMilliamperes = 25;
+    inputs.tolerances = pin;
+    tab->follow();
+    QVERIFY2(
+        planText().contains(QStringLiteral("4 LED'lik dizilerde: En yüksek akım 28,4 mA, 25 mA sınırının üzerinde.")),
+        qPrintable(planText()));
+
+    retype(field("Dizi başına LED"), QStringLiteral("5"));
+    QVERIFY2(
+        planText().contains(QStringLiteral("5 LED'lik dizilerde: En düşük beslemede 3,81 mA: LED'ler sönük kalır")),
+        qPrintable(planText()));
 }
 
 void WindowStringsTest::refusedStringLength() {

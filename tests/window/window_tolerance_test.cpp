@@ -8,6 +8,7 @@
 #include "details/tolerancetab.h"
 #include "tests/fields.h"
 #include "ui/editfield.h"
+#include "ui/skincombobox.h"
 #include "ui/skindata.h"
 
 #include <QAccessible>
@@ -62,6 +63,16 @@ private:
         field->end(false);
         for (qsizetype i = field->text().size(); i > 0; --i) typeChar(field, QChar(8));
         for (const QChar ch : text) typeChar(field, ch);
+    }
+
+    // Picks a supply from the list by keys, as a user does: Down from the
+    // first item until it shows.
+    void chooseSupply(const QString& item) {
+        ui::SkinComboBox* box = tab->supplyRangeBox();
+        box->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(box, Qt::Key_Home);
+        for (int i = 0; i < box->count() && box->currentText() != item; ++i) QTest::keyClick(box, Qt::Key_Down);
+        QCOMPARE(box->currentText(), item);
     }
 
     void compareCurrents(const char* least, const char* nominal, const char* greatest) const {
@@ -123,16 +134,91 @@ private Q_SLOTS:
         QCOMPARE(line->text(QAccessible::Name), warning());
     }
 
-    // Tab goes from the two inputs through every figure in reading order.
+    // Tab goes from the inputs through every figure in reading order; the
+    // range fields are passed by while the main window's supply counts.
     void keyboardReachesEveryField() {
+        const auto order = [] {
+            QStringList names{QApplication::focusWidget()->objectName()};
+            for (int i = 0; i < 17; ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                if (names.contains(QApplication::focusWidget()->objectName())) break;
+                names << QApplication::focusWidget()->objectName();
+            }
+            return names;
+        };
+        const QStringList figures{"resistor",        "resistorTolerance", "leastCurrent", "nominalCurrent",
+                                  "greatestCurrent", "greatestPower",     "rating",       "cornerSupplies",
+                                  "safeResistor",    "safeCurrents",      "safePower",    "safeRating"};
         tab->supplyField()->setFocus(Qt::TabFocusReason);
-        QStringList order{QApplication::focusWidget()->objectName()};
-        for (int i = 0; i < 8; ++i) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            order << QApplication::focusWidget()->objectName();
-        }
-        QCOMPARE(order, QStringList({"supplyTolerance", "ledVoltageSpread", "resistor", "resistorTolerance",
-                                     "leastCurrent", "nominalCurrent", "greatestCurrent", "greatestPower", "rating"}));
+        QCOMPARE(order(),
+                 QStringList({"supplyTolerance", "ledVoltageSpread", "supplyRange", "currentLimit"}) + figures);
+        chooseSupply(QStringLiteral("Elle girilen aralık"));
+        tab->ledVoltageField()->setFocus(Qt::TabFocusReason);
+        QCOMPARE(order(),
+                 QStringList({"ledVoltageSpread", "supplyRange", "lowestSupply", "highestSupply", "currentLimit"}) +
+                     figures);
+    }
+
+    // A car's 12 V system typed as 12 V runs up to 14,4 V: the list gives
+    // the range, the figures and the value that stays within 20 mA even
+    // then, and the warning names the corner.
+    void carPresetGivesTheWorstCaseValue() {
+        core::CalculatorFields car = testfields::knownValues("20", "3,2", "3", "12");
+        core::checkTick(car);
+        core::calculationTick(car);
+        follow(car, core::E24);
+        QCOMPARE(text("safeResistor"), QStringLiteral("220 Ω"));
+        chooseSupply(QStringLiteral("Otomobil 12 V (12–14,4 V)"));
+        QCOMPARE(tab->lowestSupplyField()->text(), QStringLiteral("12"));
+        QCOMPARE(tab->highestSupplyField()->text(), QStringLiteral("14,4"));
+        QVERIFY(tab->highestSupplyField()->isReadOnly());
+        QVERIFY(!tab->supplyField()->isEnabled());
+        QCOMPARE(text("cornerSupplies"), QStringLiteral("12–14,4 V"));
+        compareCurrents("11,4 mA", "20,0 mA", "50,5 mA");
+        QCOMPARE(text("safeResistor"), QStringLiteral("330 Ω"));
+        QCOMPARE(text("safeCurrents"), QStringLiteral("4,16–18,4 mA"));
+        QCOMPARE(text("safeRating"), QStringLiteral("¼ W"));
+        QVERIFY2(warning().contains(QStringLiteral("En yüksek beslemede 50,5 mA: istenen akımın 1,5 katını aşıyor.")),
+                 qPrintable(warning()));
+        QVERIFY(tab->tolerances() && tab->tolerances()->supplyRange);
+        QCOMPARE(tab->tolerances()->supplyRange->highest, 14.4);
+    }
+
+    // A range typed in: refused until it is one, with no figures of it.
+    void typedRangeIsReadAsTyped() {
+        chooseSupply(QStringLiteral("Elle girilen aralık"));
+        QVERIFY(!tab->lowestSupplyField()->isReadOnly());
+        QCOMPARE(refusal(), QStringLiteral("Besleme aralığı: en düşük ve en yüksek gerilimi volt olarak giriniz."));
+        compareCurrents("—", "20,0 mA", "—");
+        retype(tab->lowestSupplyField(), QStringLiteral("12,6"));
+        retype(tab->highestSupplyField(), QStringLiteral("11.4"));
+        QCOMPARE(tab->highestSupplyField()->text(), QStringLiteral("11,4"));
+        QCOMPARE(refusal(),
+                 QStringLiteral("Besleme aralığında en düşük gerilim (12,6 V) en yüksekten (11,4 V) büyük olamaz."));
+        retype(tab->lowestSupplyField(), QStringLiteral("11,4"));
+        retype(tab->highestSupplyField(), QStringLiteral("12,6"));
+        QCOMPARE(refusal(), QString());
+        // 12 V ±5 % typed as a range: the figures of the tolerance.
+        compareCurrents("15,2 mA", "20,0 mA", "25,3 mA");
+        QCOMPARE(text("safeResistor"), QStringLiteral("390 Ω"));
+        // What was typed comes back after a look at a preset.
+        chooseSupply(QStringLiteral("USB 5 V (4,75–5,25 V)"));
+        chooseSupply(QStringLiteral("Elle girilen aralık"));
+        QCOMPARE(tab->lowestSupplyField()->text(), QStringLiteral("11,4"));
+    }
+
+    // A limit (a driver pin's 20 mA): a warning where the greatest current
+    // passes it; an empty field is no limit, 0 is refused.
+    void currentLimitWarns() {
+        retype(tab->currentLimitField(), QStringLiteral("20"));
+        QCOMPARE(warning(), QStringLiteral("En yüksek akım, istenen akımın %26 üzerinde. En yüksek akım 25,3 mA, 20 mA "
+                                           "sınırının üzerinde."));
+        retype(tab->currentLimitField(), QStringLiteral("0"));
+        QCOMPARE(refusal(), QStringLiteral("Akım sınırı 0'dan büyük bir sayı olmalı (mA) ya da boş kalmalı."));
+        compareCurrents("—", "20,0 mA", "—");
+        retype(tab->currentLimitField(), QString());
+        QCOMPARE(refusal(), QString());
+        QCOMPARE(warning(), QStringLiteral("En yüksek akım, istenen akımın %26 üzerinde."));
     }
 
     void exactSupplyNarrowsTheRange() {
@@ -203,6 +289,12 @@ private Q_SLOTS:
         tab = qobject_cast<details::ToleranceTab*>(d->tabs()->widget(1));
         QVERIFY(tab);
         compareCurrents("15,2 mA", "20,0 mA", "25,3 mA");
+        // The limit given here reaches the string plan.
+        retype(tab->currentLimitField(), QStringLiteral("25"));
+        auto* plan = d->tabs()->widget(2)->findChild<QLabel*>(QStringLiteral("plan"));
+        QVERIFY(plan);
+        QVERIFY2(plan->text().contains(QStringLiteral("25 mA sınırının üzerinde")), qPrintable(plan->text()));
+        retype(tab->currentLimitField(), QString());
         typeText(window->Gerilim, QStringLiteral("5"));  // 125 V
         QTRY_COMPARE_WITH_TIMEOUT(text("resistor"), QStringLiteral("6,2 kΩ"), 1500);
     }
