@@ -29,12 +29,12 @@ std::optional<Spread> spreadOf(const Circuit& c, const Tolerances& tolerances, c
 // lies at low supply, high LED voltage and high resistance, the greatest
 // at the other end; the power drop² / R is greatest there too.
 struct Extremes {
-    Rational least;              // amperes; 0 when the LEDs may stay dark
-    Rational greatest;           // amperes
-    Rational greatestPower;      // watts
-    Rational leastDrop;          // volts across the resistor at the least corner (not above 0: dark)
-    Rational greatestDrop;       // volts across it at the greatest corner
-    Rational greatestLedVoltage;  // all LEDs together at the least corner
+    Rational least;                // amperes; 0 when the LEDs may stay dark
+    Rational greatest;             // amperes
+    Rational greatestPower;        // watts
+    Rational leastDrop;            // volts across the resistor at the least corner (not above 0: dark)
+    Rational greatestDrop;         // volts across it at the greatest corner
+    Rational greatestLedVoltage;   // all LEDs together at the least corner
     std::optional<double> rating;  // at least twice the greatest power
 
     bool mayStayDark() const { return !(leastDrop > 0); }
@@ -50,6 +50,10 @@ bool brighterThanBand(const Extremes& extremes, const Rational& asked);
 // the current asked for; none when no current flows even at the greatest
 // corner or the value lies above 10 MΩ.
 std::optional<Rational> worstCaseValue(const Circuit& c, const Spread& spread, const ResistorSeries& series);
+
+// The worst-case value as the advice names it, with the current asked
+// for: "En kötü durumda da en çok 20 mA: 390 Ω".
+std::string worstCaseValueHead(const Rational& asked, const Rational& ohms, const ResistorSeries& series);
 
 // The sentences for a resistor's extremes beyond the band and the limit,
 // each ending with a full stop; empty when there is nothing to say.

@@ -70,6 +70,10 @@ std::optional<Rational> worstCaseValue(const Circuit& c, const Spread& spread, c
     return valueAtOrAbove(series, greatestDrop / ((1 - spread.resistor) * c.current));
 }
 
+std::string worstCaseValueHead(const Rational& asked, const Rational& ohms, const ResistorSeries& series) {
+    return "En kötü durumda da en çok " + milliamperesText(asked) + ": " + ohmsText(ohms, series.digits);
+}
+
 std::string dimWarning(const Extremes& extremes, const Rational& asked) {
     if (!dimmerThanBand(extremes, asked)) return {};
     if (extremes.mayStayDark()) return "En düşük beslemede LED'ler yanmayabilir: dirence gerilim kalmıyor.";

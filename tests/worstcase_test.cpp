@@ -31,8 +31,14 @@ TEST(WorstCaseValueTest, WorkedValues) {
         Tolerances tolerances;
         const char *supplyRange, *resistor, *currents, *power, *rating;
     } rows[] = {
-        {"12 V ±%5, 3 × 2 V", knownValues("20", "2", "3", "12"), {}, "11,4–12,6 V", "390 Ω", "11,7–19,4 mA",
-         "0,14 W", "½ W"},
+        {"12 V ±%5, 3 × 2 V",
+         knownValues("20", "2", "3", "12"),
+         {},
+         "11,4–12,6 V",
+         "390 Ω",
+         "11,7–19,4 mA",
+         "0,14 W",
+         "½ W"},
         {"car, 3 × 3,2 V", knownValues("20", "3,2", "3", "12"), withRange(12, 14.4), "12–14,4 V", "330 Ω",
          "4,16–18,4 mA", "0,11 W", "¼ W"},
         {"car, 2 × 3,2 V", knownValues("20", "3,2", "2", "12"), withRange(12, 14.4), "12–14,4 V", "470 Ω",
@@ -48,6 +54,10 @@ TEST(WorstCaseValueTest, WorkedValues) {
         EXPECT_EQ(texts.safeCurrents, r.currents);
         EXPECT_EQ(texts.safePower, r.power);
         EXPECT_EQ(texts.safeRating, r.rating);
+        // The command line's line of the same figures.
+        EXPECT_EQ(core::worstCaseValueLine(r.fields, core::E24, r.tolerances),
+                  std::string("En kötü durumda da en çok 20 mA: ") + r.resistor + " → " + r.currents + ", en çok " +
+                      r.power + " — " + r.rating);
     }
 }
 
@@ -122,7 +132,8 @@ TEST(WorstCaseValueTest, WarningsNameTheCornerAndTheLimit) {
         const char* warning;
     } rows[] = {
         {"12 V, 5 × 2 V, 100 Ω: dim at the least corner, too bright at the greatest",
-         knownValues("20", "2", "5", "12"), {},
+         knownValues("20", "2", "5", "12"),
+         {},
          "En yüksek akım, istenen akımın %89 üzerinde. En düşük beslemede 3,81 mA: LED'ler sönük kalır (dirençte "
          "0,4 V kalıyor). En yüksek beslemede 37,9 mA: istenen akımın 1,5 katını aşıyor."},
         {"car typed as 12 V, 3 × 3,2 V, 120 Ω", knownValues("20", "3,2", "3", "12"), car,
@@ -130,7 +141,9 @@ TEST(WorstCaseValueTest, WarningsNameTheCornerAndTheLimit) {
          "aşıyor."},
         {"a 20 mA pin: 300 Ω reaches 25,3 mA", knownValues("20", "2", "3", "12"), limited,
          "En yüksek akım, istenen akımın %26 üzerinde. En yüksek akım 25,3 mA, 20 mA sınırının üzerinde."},
-        {"400 V over 2 V, 820 kΩ: 418 V at the greatest corner, one ½ W resistor takes 350 V", knownValues("0,5", "2", "1", "400"), {},
+        {"400 V over 2 V, 820 kΩ: 418 V at the greatest corner, one ½ W resistor takes 350 V",
+         knownValues("0,5", "2", "1", "400"),
+         {},
          "En yüksek akım, istenen akımın %7,4 üzerinde. Dirençte 418 V var; ½ W bir direnç en çok 350 V'a "
          "dayanır: 2 eş direnci seri bağlayın."},
     };
