@@ -493,7 +493,7 @@ TEST(CliWorstCase, WorkedValuesInTextAndJson) {
         EXPECT_EQ(range["text"], c.range);
         const bool given = c.preset || std::find(c.args.begin(), c.args.end(), "--supply-min") != c.args.end();
         EXPECT_EQ(range["given"], given);
-        // With a range the supply's percent takes no part.
+        // With a range the supply's percent is not used.
         EXPECT_EQ(tolerances["supply"].is_null(), given);
         EXPECT_EQ(range["preset"].is_null(), !c.preset);
         if (c.preset) {
