@@ -94,6 +94,7 @@ Row calculate(const Request& request, const std::string& supply) {
     row.typedCount = row.fields.*count;
     row.result = core::resultOutcome(row.fields);
     row.outcome = outcomeOf(row.result);
+    row.safetyNote = core::touchSafetyNoteFor(row.fields);
     if (!core::checkTick(row.fields)) return row;
     row.countLowered = row.fields.*count != row.typedCount;
     if (row.fields.Timer1Enabled) core::calculationTick(row.fields);
@@ -104,6 +105,8 @@ Row calculate(const Request& request, const std::string& supply) {
         row.tolerances = request.tolerances;
         row.worst = core::worstCase(row.fields, *request.series, request.tolerances);
         row.toleranceTexts = core::toleranceTexts(row.fields, *request.series, request.tolerances);
+        row.preset = request.preset;
+        row.worstCaseValueLine = core::worstCaseValueLine(row.fields, *request.series, request.tolerances);
     }
     if (request.strings) {
         row.plan = core::planStrings(row.fields, *request.strings, planSeries(request));

@@ -38,9 +38,13 @@ struct Row {
     core::Tolerances tolerances;
     std::optional<core::WorstCase> worst;
     std::optional<core::ToleranceTexts> toleranceTexts;
+    const core::SupplyPreset* preset = nullptr;  // the known supply of the range, if named
+    std::string worstCaseValueLine;              // empty without a worst-case value
     // The plan for the total asked for, with its text, when asked for.
     std::optional<core::StringPlanOutcome> plan;
     std::string planText;
+    // The touch-safety note when the supply lies above 60 V, else empty.
+    std::string_view safetyNote;
     // What the window shows for these inputs, and why there is no resistor.
     core::ResultOutcome result = core::ResultOutcome::InvalidValues;
     Outcome outcome = Outcome::Invalid;

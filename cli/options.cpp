@@ -11,6 +11,7 @@
 #include "cli/windowtexts.h"
 #include "core/fieldinput.h"
 #include "core/numbertext.h"
+#include "core/supplyrange.h"
 
 namespace cli {
 
@@ -25,6 +26,7 @@ struct Given {
     std::vector<std::string> supply;
     std::optional<std::string> ledVoltage, current, count, type, series;
     std::optional<std::string> supplyTolerance, ledTolerance, total, perString, battery;
+    std::optional<std::string> supplyMin, supplyMax, preset, currentLimit;
     std::vector<std::string> givenTwice;  // options of a single value given more than once
     bool json = false;
 };
@@ -45,6 +47,22 @@ std::string seriesNamesText() {
         names += series->name;
     }
     return names;
+}
+
+std::string presetNamesText() {
+    std::string names;
+    for (const core::SupplyPreset& preset : core::SupplyPresets) {
+        if (!names.empty()) names += ", ";
+        names += preset.key;
+    }
+    return names;
+}
+
+std::string presetListText() {
+    std::string list;
+    for (const core::SupplyPreset& preset : core::SupplyPresets)
+        list.append("  ").append(preset.key).append(16 - preset.key.size(), ' ').append(preset.name) += '\n';
+    return list;
 }
 
 std::string typeListText() {
@@ -86,16 +104,26 @@ std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
           "Beslemenin toleransı, ± yüzde (0 ile 50 arası, varsayılan 5); --series ile gelir");
     value("--led-tolerance", given.ledTolerance, "%",
           "LED gerilimi sapması, ± yüzde (0 ile 50 arası, varsayılan 10); --series ile gelir");
+    value("--supply-min", given.supplyMin, "VOLT",
+          "Besleme aralığının en düşük gerilimi (--supply-max ile); en kötü durumda --supply-tolerance yerine");
+    value("--supply-max", given.supplyMax, "VOLT", "Besleme aralığının en yüksek gerilimi (--supply-min ile)");
+    value("--preset", given.preset, "AD",
+          "Bilinen bir beslemenin aralığı, kısa adıyla (aşağıda); en kötü durumda --supply-tolerance yerine");
+    value("--current-limit", given.currentLimit, "mA",
+          "LED akımının hiçbir durumda aşmaması gereken sınır; en kötü durumda aşılırsa uyarı verilir");
     value("--total", given.total, "SAYI",
           "Toplam LED: bu kadar LED için paralel dizi planı, her diziye kendi direnci (--series ya da E24)");
     value("--per-string", given.perString, "SAYI", "Dizi başına LED (--total ile); verilmezse en az dizili plan");
     value("--battery", given.battery, "mAh", "Pil kapasitesi (--total ile): pilin kaç saat yettiği");
     app.add_flag("-j,--json", given.json, "Sonuçları JSON olarak yazar");
     app.allow_extras();
-    app.footer("LED tipleri:\n" + typeListText() +
-               "\n--series verilince (ya da yalnız bir tolerans verilince, E24 ile) standart değerlerin ardından "
-               "en kötü durum akımları yazılır: besleme ve LED gerilimi toleransları ile direncin serisindeki "
-               "toleransı. Birden çok beslemede tolerans ve dizi planı yalnızca JSON'da yer alır.\n"
+    app.footer("LED tipleri:\n" + typeListText() + "\nBesleme aralıkları (--preset):\n" + presetListText() +
+               "\n--series verilince (ya da yalnız bir tolerans, besleme aralığı ya da akım sınırı verilince, E24 "
+               "ile) standart değerlerin ardından en kötü durum akımları yazılır: besleme ve LED gerilimi "
+               "toleransları (ya da besleme aralığı) ile direncin serisindeki toleransı, ardından en kötü durumda "
+               "da istenen akımı aşmayan en küçük değer. --supply nominal beslemedir; aralık yalnızca en kötü "
+               "durumun köşelerini verir. Dizi planı da aynı en kötü duruma göre yapılır. Birden çok beslemede "
+               "tolerans ve dizi planı yalnızca JSON'da yer alır.\n"
                "\nSayılar ondalık virgül ya da nokta alır: 13,8 ve 13.8 aynıdır.\n"
                "Çıkış durumu: 0 direnç hesaplandı, 1 Dirence Gerek Yok, 2 hatalı girdi ya da hesaplanamayan değerler, "
                "3 LED'ler dirence gerilim bırakmıyor (0 Ω).\n\n"
@@ -103,6 +131,8 @@ std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
                "  ledcalc-cli --supply 12 --led-voltage 2 --current 20 --count 3\n"
                "  ledcalc-cli --supply 5 --type mavi --count 1 --series E96\n"
                "  ledcalc-cli -s 12 -u 2 -i 20 -n 3 --supply-tolerance 10 --led-tolerance 7,5\n"
+               "  ledcalc-cli -s 12 -u 3,2 -i 20 -n 3 --preset car\n"
+               "  ledcalc-cli -s 3,7 -u 2 -i 20 -n 1 --supply-min 3 --supply-max 4,2 --current-limit 25\n"
                "  ledcalc-cli -s 12 -u 2 -i 20 -n 3 --total 11 --battery 2000\n"
                "  ledcalc-cli -s 3,3 -s 5 -s 12 -s 24 -u 2 -i 20 -n 1 --json");
 
@@ -142,12 +172,15 @@ public:
                 errors_.push_back("--series " + inQuotes(*given_.series) +
                                   " bilinen bir seri değil; seriler: " + seriesNamesText());
         }
-        if (given_.supplyTolerance || given_.ledTolerance) {
+        if (given_.supplyTolerance || given_.ledTolerance || given_.supplyMin || given_.supplyMax || given_.preset ||
+            given_.currentLimit) {
             if (!request.series) request.series = &core::E24;
             tolerance("--supply-tolerance", core::ToleranceInput::Supply, given_.supplyTolerance,
                       request.tolerances.supplyPercent);
             tolerance("--led-tolerance", core::ToleranceInput::LedVoltage, given_.ledTolerance,
                       request.tolerances.ledVoltagePercent);
+            supplyRange(request);
+            currentLimit(request.tolerances);
         }
         if (given_.total) {
             core::StringRequest strings;
@@ -157,6 +190,8 @@ public:
                 request.perString = *given_.perString;
             }
             if (given_.battery) strings.batteryMilliampereHours = count("--battery", *given_.battery);
+            // The plan's strings for the same worst case as the tolerance figures.
+            strings.tolerances = request.tolerances;
             request.strings = strings;
         } else {
             for (const auto& [option, value] :
@@ -208,12 +243,62 @@ private:
     void tolerance(const char* option, core::ToleranceInput input, const std::optional<std::string>& given,
                    double& percent) {
         if (!given) return;
-        const auto accepted = core::acceptedFieldText(*given, true);
-        const core::ToleranceReading reading = core::readTolerance(input, accepted ? *accepted : *given);
+        const core::ToleranceReading reading = core::readTolerance(input, realText(*given));
         if (reading.percent)
             percent = *reading.percent;
         else
             errors_.push_back(std::string(option) + " " + inQuotes(*given) + ": " + reading.refusal);
+    }
+
+    // The supply's range, typed or a preset's, in place of its tolerance
+    // at the corners; the two ways and the tolerance exclude each other.
+    void supplyRange(Request& request) {
+        const bool typed = given_.supplyMin || given_.supplyMax;
+        if (given_.preset && typed)
+            errors_.push_back(
+                "--preset ile --supply-min ve --supply-max birlikte verilemez: aralığı besleme türü verir");
+        const char* rangeOption = given_.preset ? "--preset" : given_.supplyMin ? "--supply-min" : "--supply-max";
+        if ((given_.preset || typed) && given_.supplyTolerance)
+            errors_.push_back(std::string(rangeOption) +
+                              " ile --supply-tolerance birlikte verilemez: besleme aralığı toleransın yerini alır");
+        if (given_.preset) {
+            request.preset = core::supplyPresetNamed(*given_.preset);
+            if (request.preset)
+                request.tolerances.supplyRange = request.preset->range;
+            else
+                errors_.push_back("--preset " + inQuotes(*given_.preset) +
+                                  " bilinen bir besleme değil; besleme türleri: " + presetNamesText());
+            return;
+        }
+        if (!typed) return;
+        if (!given_.supplyMin || !given_.supplyMax) {
+            errors_.push_back(std::string(given_.supplyMin ? "--supply-min" : "--supply-max") + " yalnızca " +
+                              (given_.supplyMin ? "--supply-max" : "--supply-min") +
+                              " ile verilebilir: besleme aralığının iki ucu birlikte verilir");
+            return;
+        }
+        const core::SupplyRangeReading reading =
+            core::readSupplyRange(realText(*given_.supplyMin), realText(*given_.supplyMax));
+        if (reading.range)
+            request.tolerances.supplyRange = reading.range;
+        else
+            errors_.push_back("--supply-min " + inQuotes(*given_.supplyMin) + ", --supply-max " +
+                              inQuotes(*given_.supplyMax) + ": " + reading.refusal);
+    }
+
+    void currentLimit(core::Tolerances& tolerances) {
+        if (!given_.currentLimit) return;
+        const core::CurrentLimitReading reading = core::readCurrentLimit(realText(*given_.currentLimit));
+        if (reading.refusal.empty())
+            tolerances.currentLimitMilliamperes = reading.milliamperes;
+        else
+            errors_.push_back("--current-limit " + inQuotes(*given_.currentLimit) + ": " + reading.refusal);
+    }
+
+    // A number as a real field of the window would hold it (the point as
+    // the comma), or the text itself for the core to refuse.
+    static std::string realText(const std::string& given) {
+        return core::acceptedFieldText(given, true).value_or(given);
     }
 
     // A count of LEDs or milliampere-hours, digits only as the window's

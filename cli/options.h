@@ -11,6 +11,7 @@
 #include "core/eseries.h"
 #include "core/ledstrings.h"
 #include "core/mode.h"
+#include "core/supplyrange.h"
 #include "core/tolerance.h"
 
 #include <optional>
@@ -30,6 +31,8 @@ struct Request {
     // alone asks for them in E24, as the window opens its details).
     const core::ResistorSeries* series = nullptr;
     core::Tolerances tolerances;
+    // The known supply whose range the tolerances hold, when one was named.
+    const core::SupplyPreset* preset = nullptr;
     // Parallel strings for this many LEDs, when asked for.
     std::optional<core::StringRequest> strings;
     std::string perString;  // the LEDs per string as given, for a message

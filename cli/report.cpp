@@ -155,11 +155,20 @@ nlohmann::ordered_json standardJson(const Row& row) {
 
 std::string plusMinusPercent(double percent) { return "±" + core::percentText(percent); }
 
-// The tolerance tab's figures, three lines and its warning.
+// The supply at the corners as the user gave it: its tolerance, the
+// range typed or the known supply named.
+std::string supplyTolerance(const Row& row) {
+    if (row.preset) return "besleme aralığı " + std::string(row.preset->name);
+    if (row.tolerances.supplyRange) return "besleme aralığı " + core::supplyRangeText(*row.tolerances.supplyRange);
+    return "besleme " + plusMinusPercent(row.tolerances.supplyPercent);
+}
+
+// The tolerance tab's figures, three lines, the worst-case value and the
+// warning.
 void appendTolerances(std::string& out, const Row& row) {
     const core::ToleranceTexts& t = *row.toleranceTexts;
-    out.append("Toleranslar: besleme ")
-        .append(plusMinusPercent(row.tolerances.supplyPercent))
+    out.append("Toleranslar: ")
+        .append(supplyTolerance(row))
         .append(", LED gerilimi ")
         .append(plusMinusPercent(row.tolerances.ledVoltagePercent))
         .append("; direnç ")
@@ -173,6 +182,7 @@ void appendTolerances(std::string& out, const Row& row) {
         .append(", en yüksek akım ")
         .append(t.greatest) += '\n';
     out.append("Dirençte en yüksek güç: ").append(t.greatestPower).append(", anma gücü ").append(t.rating) += '\n';
+    if (!row.worstCaseValueLine.empty()) out.append(row.worstCaseValueLine) += '\n';
     if (!t.warning.empty()) out.append(t.warning) += '\n';
 }
 
@@ -189,8 +199,37 @@ nlohmann::ordered_json tolerancesJson(const Row& row) {
     const auto of = [&w](double core::WorstCase::*member) {
         return w ? std::optional<double>((*w).*member) : std::nullopt;
     };
+    const auto& range = row.tolerances.supplyRange;
+    // The supply at the corners: the range given, or the nominal supply ±
+    // its tolerance as the figures worked it out.
+    nlohmann::ordered_json supplyRange = {
+        {"text", t.supplyRange},
+        {"lowest", optionalJson(range ? std::optional(range->lowest) : of(&core::WorstCase::leastSupply))},
+        {"highest", optionalJson(range ? std::optional(range->highest) : of(&core::WorstCase::greatestSupply))},
+        {"given", range.has_value()},
+        {"preset", row.preset ? nlohmann::ordered_json{{"key", std::string(row.preset->key)},
+                                                       {"name", std::string(row.preset->name)}}
+                              : nlohmann::ordered_json(nullptr)}};
+    nlohmann::ordered_json worstCaseValue = nullptr;
+    if (w && w->worstCaseValue) {
+        const core::WorstCaseValue& v = *w->worstCaseValue;
+        worstCaseValue = {{"text", row.worstCaseValueLine},
+                          {"ohms", figure(t.safeResistor, v.ohms)},
+                          {"currents", t.safeCurrents},
+                          {"leastCurrent", v.least},
+                          {"greatestCurrent", v.greatest},
+                          {"greatestPower", figure(t.safePower, v.greatestPower)},
+                          {"rating", figure(t.safeRating, v.rating)}};
+    }
+    const auto flag = [&w](bool core::WorstCase::*member) {
+        return w ? nlohmann::ordered_json((*w).*member) : nlohmann::ordered_json(nullptr);
+    };
     return {
-        {"supply", figure(plusMinusPercent(row.tolerances.supplyPercent), row.tolerances.supplyPercent)},
+        // The percent only counts without a range.
+        {"supply", range ? nlohmann::ordered_json(nullptr)
+                         : figure(plusMinusPercent(row.tolerances.supplyPercent), row.tolerances.supplyPercent)},
+        {"supplyRange", supplyRange},
+        {"currentLimit", optionalJson(row.tolerances.currentLimitMilliamperes)},
         {"ledVoltage", figure(plusMinusPercent(row.tolerances.ledVoltagePercent), row.tolerances.ledVoltagePercent)},
         {"resistor", figure(t.resistor, of(&core::WorstCase::ohms))},
         {"resistorTolerance", figure(t.seriesTolerance, of(&core::WorstCase::resistorTolerance))},
@@ -199,7 +238,11 @@ nlohmann::ordered_json tolerancesJson(const Row& row) {
         {"greatest", figure(t.greatest, of(&core::WorstCase::greatest))},
         {"greatestPower", figure(t.greatestPower, of(&core::WorstCase::greatestPower))},
         {"rating", figure(t.rating, w ? w->rating : std::nullopt)},
-        {"mayStayDark", w ? nlohmann::ordered_json(w->mayStayDark) : nullptr},
+        {"mayStayDark", flag(&core::WorstCase::mayStayDark)},
+        {"dimmerThanBand", flag(&core::WorstCase::dimmerThanBand)},
+        {"brighterThanBand", flag(&core::WorstCase::brighterThanBand)},
+        {"aboveLimit", flag(&core::WorstCase::aboveLimit)},
+        {"worstCaseValue", worstCaseValue},
         {"warning", t.warning}};
 }
 
@@ -212,14 +255,24 @@ nlohmann::ordered_json stringsJson(const Row& row) {
         return json;
     }
     nlohmann::ordered_json groups = nlohmann::ordered_json::array();
-    for (const core::StringGroup& g : plan->groups)
+    for (const core::StringGroup& g : plan->groups) {
+        // What the string's resistor gives over the tolerances' worst case.
+        nlohmann::ordered_json worst = nullptr;
+        if (g.worst)
+            worst = {{"leastCurrent", g.worst->least},
+                     {"greatestCurrent", g.worst->greatest},
+                     {"greatestPower", g.worst->greatestPower},
+                     {"rating", optionalJson(g.worst->rating)},
+                     {"withinBand", g.worst->withinBand}};
         groups.push_back({{"strings", g.strings},
                           {"ledsPerString", g.ledsPerString},
                           {"resistance", g.resistance},
                           {"ohms", g.ohms},
                           {"current", g.point.current},
                           {"power", g.point.power},
-                          {"rating", optionalJson(g.point.rating)}});
+                          {"rating", optionalJson(g.point.rating)},
+                          {"worst", worst}});
+    }
     json["plan"] = {{"series", std::string(plan->series->name)},
                     {"totalLeds", plan->request.totalLeds},
                     {"strings", plan->stringCount()},
@@ -229,7 +282,8 @@ nlohmann::ordered_json stringsJson(const Row& row) {
                     {"supplyPower", plan->supplyPower},
                     {"ledPower", plan->ledPower},
                     {"ledShare", plan->ledShare},
-                    {"batteryHours", optionalJson(plan->batteryHours)}};
+                    {"batteryHours", optionalJson(plan->batteryHours)},
+                    {"warnings", plan->warnings}};
     return json;
 }
 
@@ -262,6 +316,8 @@ nlohmann::ordered_json rowJson(const Row& row) {
     }
     json["results"] = results;
     json["advice"] = row.advice;
+    json["safetyNote"] =
+        row.safetyNote.empty() ? nlohmann::ordered_json(nullptr) : nlohmann::ordered_json(std::string(row.safetyNote));
     if (row.standard) json["standard"] = standardJson(row);
     if (row.toleranceTexts) json["tolerances"] = tolerancesJson(row);
     if (row.plan) json["strings"] = stringsJson(row);
@@ -278,26 +334,37 @@ std::string reportText(const Row& row) {
         pad(out, label, width, false);
         out.append(" ").append(text) += '\n';
     };
+    // The advice, the standard values and the plan each end on the
+    // touch-safety note above 60 V; the report says it once.
+    bool noted = false;
+    const auto note = [&](std::string_view text) {
+        if (!row.safetyNote.empty() && text == row.safetyNote) {
+            if (noted) return;
+            noted = true;
+        }
+        out.append(text) += '\n';
+    };
     line(kWarningLabel, row.fields.uyari);
     if (row.countLowered) out.append("Seri bağlı led sayısı düşürüldü: ").append(loweredText(row)) += '\n';
     if (row.outcome != Outcome::Resistor) {
         if (row.outcome == Outcome::NoVoltageLeft) out.append(core::outcomeText(row.result)) += '\n';
+        if (!row.safetyNote.empty()) note(row.safetyNote);
         return out;
     }
     for (const ResultRow& result : kResultRows) line(result.label, row.fields.*result.field);
-    for (const std::string& advice : row.advice) out.append(advice) += '\n';
+    for (const std::string& advice : row.advice) note(advice);
     if (row.standard) {
         const core::StandardDetails& d = *row.standard;
         out.append(seriesHeading(row)).append(": ").append(d.inputsText) += '\n';
         out.append("Üstteki değer: ").append(standardValueText(d.above)) += '\n';
         out.append("Alttaki değer: ").append(standardValueText(d.below)) += '\n';
-        for (const std::string& note : {d.currentNote, d.safetyNote})
-            if (!note.empty()) out.append(note) += '\n';
+        for (const std::string& text : {d.currentNote, d.safetyNote})
+            if (!text.empty()) note(text);
     }
     if (row.toleranceTexts) appendTolerances(out, row);
     if (row.plan) {
-        out.append("Dizi planı:\n").append(row.planText);
-        if (!row.planText.empty() && row.planText.back() != '\n') out += '\n';
+        out.append("Dizi planı:\n");
+        for (const std::string& text : lines(row.planText)) note(text);
     }
     return out;
 }
@@ -326,8 +393,12 @@ std::string tableText(const std::vector<Row>& rows) {
                                                     : countFieldText(row));
         table[c++].cells.push_back(row.fields.uyari);
         for (const ResultRow& result : kResultRows) table[c++].cells.push_back(row.fields.*result.field);
-        table[c++].cells.push_back(row.outcome == Outcome::NoVoltageLeft ? std::string(core::outcomeText(row.result))
-                                                                         : joined(row.advice, "; "));
+        std::vector<std::string> advice = row.advice;
+        if (row.outcome == Outcome::NoVoltageLeft) {
+            advice = {std::string(core::outcomeText(row.result))};
+            if (!row.safetyNote.empty()) advice.emplace_back(row.safetyNote);
+        }
+        table[c++].cells.push_back(joined(advice, "; "));
         if (standard) {
             table[c++].cells.push_back(row.standard ? standardValueText(row.standard->above) : "");
             table[c++].cells.push_back(row.standard ? standardValueText(row.standard->below) : "");

@@ -74,13 +74,18 @@ std::vector<std::string> adviceWarnings(const CalculatorFields& f, const Resisto
     if (const auto spread = exact::spreadOf(c, Tolerances{}, E24)) {
         const auto safe = exact::worstCaseValue(c, *spread, E24);
         if (safe && *safe != exact::valueAtOrAbove(E24, c.resistance()))
-            warnings.push_back("En kötü durumda da en çok " + exact::milliamperesText(c.current) + ": " +
-                               exact::ohmsText(*safe, E24.digits));
+            warnings.push_back(exact::worstCaseValueHead(c.current, *safe, E24));
     }
     if (std::string element = exact::elementVoltageWarning(c.drop(), advice.e24.point.rating); !element.empty())
         warnings.push_back(std::move(element));
-    if (c.supply > static_cast<long long>(kTouchSafeVolts)) warnings.emplace_back(kTouchSafetyNote);
+    if (const std::string_view note = touchSafetyNoteFor(f); !note.empty()) warnings.emplace_back(note);
     return warnings;
+}
+
+std::string_view touchSafetyNoteFor(const CalculatorFields& f) {
+    const auto circuit = exact::circuitOf(f);
+    if (circuit && circuit->supply > static_cast<long long>(kTouchSafeVolts)) return kTouchSafetyNote;
+    return {};
 }
 
 std::string adviceText(const ResistorAdvice& advice, const std::vector<std::string>& warnings) {

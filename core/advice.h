@@ -67,6 +67,10 @@ inline constexpr std::string_view kDetailsHint = "Ayrıntılar için F2";
 // takes; the touch-safety note above 60 V.
 std::vector<std::string> adviceWarnings(const CalculatorFields& f, const ResistorAdvice& advice);
 
+// The touch-safety note when the fields' supply lies above 60 V; else
+// empty. Every output that names a resistor for such a supply carries it.
+std::string_view touchSafetyNoteFor(const CalculatorFields& f);
+
 // The advice as the window shows it, one line a series, E24 first, in
 // Turkish with the decimal comma:
 // "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli",

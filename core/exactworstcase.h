@@ -51,6 +51,10 @@ bool brighterThanBand(const Extremes& extremes, const Rational& asked);
 // corner or the value lies above 10 MΩ.
 std::optional<Rational> worstCaseValue(const Circuit& c, const Spread& spread, const ResistorSeries& series);
 
+// The worst-case value as the advice names it, with the current asked
+// for: "En kötü durumda da en çok 20 mA: 390 Ω".
+std::string worstCaseValueHead(const Rational& asked, const Rational& ohms, const ResistorSeries& series);
+
 // The sentences for a resistor's extremes beyond the band and the limit,
 // each ending with a full stop; empty when there is nothing to say.
 // `limit` in amperes. bandWarning is the first two, joined by a blank.

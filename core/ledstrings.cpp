@@ -83,8 +83,8 @@ std::string pointText(const Rational& ohms, const ResistorSeries& series, const 
     if (!worst) return exact::operatingPointText(ohms, series.digits, point);
     std::string text = exact::ohmsText(ohms, series.digits) + " → " + exact::milliamperesText(point.current) + " (" +
                        (worst->least == 0 ? std::string("0") : exact::significantText(worst->least * 1000, 3)) + "–" +
-                       exact::milliamperesText(worst->greatest) + "), en çok " + exact::wattsText(worst->greatestPower) +
-                       " — ";
+                       exact::milliamperesText(worst->greatest) + "), en çok " +
+                       exact::wattsText(worst->greatestPower) + " — ";
     if (worst->rating) return text + ratingText(*worst->rating) + " direnç yeterli";
     return text + ratingText(PowerRatings.back()) + " direnç yetmez";
 }

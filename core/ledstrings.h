@@ -55,12 +55,12 @@ struct StringWorstCase {
 // Equal strings of a plan and their resistor. The figures are exact;
 // the numbers are their nearest doubles.
 struct StringGroup {
-    std::int32_t strings;        // how many such strings
-    std::int32_t ledsPerString;  // LEDs in series in each
-    double resistance;           // ohms the inputs give for that count
-    double ohms;                 // the series value at or above it, one per string
-    OperatingPoint point;        // what that value gives: string current, power, rating
-    std::string ohmsText;        // the value: "200 Ω"
+    std::int32_t strings;                  // how many such strings
+    std::int32_t ledsPerString;            // LEDs in series in each
+    double resistance;                     // ohms the inputs give for that count
+    double ohms;                           // the series value at or above it, one per string
+    OperatingPoint point;                  // what that value gives: string current, power, rating
+    std::string ohmsText;                  // the value: "200 Ω"
     std::optional<StringWorstCase> worst;  // with tolerances
 };
 

@@ -26,8 +26,7 @@ SupplyRangeReading readSupplyRange(std::string_view lowest, std::string_view hig
         return {std::nullopt, "Besleme aralığında en düşük gerilim (" + exact::voltsText(*low, 15) +
                                   ") en yüksekten (" + exact::voltsText(*high, 15) + ") büyük olamaz."};
     const double lowestVolts = exact::toDouble(*low), highestVolts = exact::toDouble(*high);
-    if (!std::isfinite(highestVolts))
-        return {std::nullopt, "Besleme aralığının en yüksek gerilimi çok büyük."};
+    if (!std::isfinite(highestVolts)) return {std::nullopt, "Besleme aralığının en yüksek gerilimi çok büyük."};
     return {SupplyRange{lowestVolts, highestVolts}, {}};
 }
 

@@ -195,4 +195,17 @@ ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& s
     return texts;
 }
 
+std::string worstCaseValueLine(const CalculatorFields& f, const ResistorSeries& series, const Tolerances& tolerances) {
+    const exact::Reading reading = exact::readResistance(f);
+    if (!resistorOf(reading, series)) return {};
+    const exact::Circuit& c = *reading.circuit;
+    const auto spread = exact::spreadOf(c, tolerances, series);
+    if (!spread) return {};
+    const auto ohms = exact::worstCaseValue(c, *spread, series);
+    if (!ohms) return {};
+    const exact::Extremes e = exact::extremesOf(c, *ohms, *spread);
+    return exact::worstCaseValueHead(c.current, *ohms, series) + " → " + currentsOf(e) + ", en çok " +
+           exact::wattsText(e.greatestPower) + " — " + neededRatingText(e.rating);
+}
+
 }  // namespace core

@@ -117,4 +117,9 @@ struct ToleranceTexts {
 ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& series,
                               const std::optional<Tolerances>& tolerances);
 
+// The worst-case value and its figures on one line, as the command line
+// prints it under the tolerance figures: "En kötü durumda da en çok 20 mA:
+// 390 Ω → 11,7–19,4 mA, en çok 0,14 W — ½ W"; empty when there is none.
+std::string worstCaseValueLine(const CalculatorFields& f, const ResistorSeries& series, const Tolerances& tolerances);
+
 }  // namespace core

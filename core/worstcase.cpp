@@ -78,6 +78,10 @@ std::optional<Rational> worstCaseValue(const Circuit& c, const Spread& spread, c
     return valueAtOrAbove(series, greatestDrop / ((1 - spread.resistor) * c.current));
 }
 
+std::string worstCaseValueHead(const Rational& asked, const Rational& ohms, const ResistorSeries& series) {
+    return "En kötü durumda da en çok " + milliamperesText(asked) + ": " + ohmsText(ohms, series.digits);
+}
+
 std::string dimWarning(const Extremes& extremes, const Rational& asked, const std::string& with) {
     if (!dimmerThanBand(extremes, asked)) return {};
     const std::string corner = with.empty() ? "En düşük beslemede" : with + " ile en düşük beslemede";

@@ -15,14 +15,15 @@ using core::ToleranceInput;
 using core::Tolerances;
 
 using testfields::knownValues;
+using testfields::ledType;
 
+// A supply's and the LEDs' tolerance, without a range or a limit.
 Tolerances percents(double supply, double ledVoltage) {
     Tolerances t;
     t.supplyPercent = supply;
     t.ledVoltagePercent = ledVoltage;
     return t;
 }
-using testfields::ledType;
 
 // The worked cases: the inputs of the main window, E24 and the default
 // tolerances (±5 % supply, ±10 % LED voltage).
@@ -30,7 +31,10 @@ struct WorkedCase {
     const char* name;
     core::CalculatorFields fields;
     double least, nominal, greatest;  // mA before rounding, within 0,005
-    core::ToleranceTexts texts;
+    struct {
+        const char *resistor, *resistorTolerance, *seriesTolerance, *least, *nominal, *greatest, *greatestPower,
+            *rating, *warning;
+    } texts;
 };
 
 TEST(ToleranceTest, WorkedCasesWithTheDefaultTolerances) {
@@ -99,20 +103,11 @@ TEST(ToleranceTest, DecisionsOnExactValues) {
         const char* rating;
         const char* warning;
     } rows[] = {
-        {"12 V × 0,84 = 3 × 2,8 V × 1,2: dark",
-         knownValues("20", "2,8", "3", "12"),
-         &core::E24,
-         percents(16, 20),
-         "0 mA",
-         "1 W",
+        {"12 V × 0,84 = 3 × 2,8 V × 1,2: dark", knownValues("20", "2,8", "3", "12"), &core::E24, percents(16, 20),
+         "0 mA", "1 W",
          "En yüksek akım, istenen akımın %111 üzerinde. LED'ler yanmayabilir: en düşük beslemede 10,08 V var, "
          "LED'ler 10,08 V isteyebilir. En yüksek beslemede 42,1 mA: istenen akımın 1,5 katını aşıyor."},
-        {"6 V - 50 % = one 3 V LED: dark",
-         knownValues("20", "3", "1", "6"),
-         &core::E24,
-         percents(50, 0),
-         "0 mA",
-         "1 W",
+        {"6 V - 50 % = one 3 V LED: dark", knownValues("20", "3", "1", "6"), &core::E24, percents(50, 0), "0 mA", "1 W",
          "En yüksek akım, istenen akımın %111 üzerinde. LED'ler yanmayabilir: en düşük beslemede 3 V var, LED'ler "
          "3 V isteyebilir. En yüksek beslemede 42,1 mA: istenen akımın 1,5 katını aşıyor."},
         {"9 V, orange, E6 330 Ω: (9,45 - 1,53) V / 264 Ω is exactly 30 mA",
@@ -148,7 +143,8 @@ TEST(ToleranceTest, ExtremesAreThoseOfAllEightCorners) {
         const double leds = count * ledVoltage;
         if (supply <= leds + 0.01) continue;
         const core::ResistorSeries& series = *core::AllResistorSeries[std::size_t(i) % 6];
-        const Tolerances t{halfPercents(random) / 2.0, halfPercents(random) / 2.0};
+        const double supplyPercent = halfPercents(random) / 2.0;
+        const Tolerances t = percents(supplyPercent, halfPercents(random) / 2.0);
         const auto text = [](double value) {
             std::string s = std::to_string(value);
             for (char& c : s)

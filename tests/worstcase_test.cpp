@@ -55,6 +55,10 @@ TEST(WorstCaseValueTest, WorkedValues) {
         EXPECT_EQ(texts.safeCurrents, r.currents);
         EXPECT_EQ(texts.safePower, r.power);
         EXPECT_EQ(texts.safeRating, r.rating);
+        // The command line's line of the same figures.
+        EXPECT_EQ(core::worstCaseValueLine(r.fields, core::E24, r.tolerances),
+                  std::string("En kötü durumda da en çok 20 mA: ") + r.resistor + " → " + r.currents + ", en çok " +
+                      r.power + " — " + r.rating);
     }
 }
 

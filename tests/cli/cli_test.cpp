@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <random>
 #include <string>
@@ -36,7 +37,8 @@ const std::string kTypical =
     "MiliOhm :  300000\n"
     "Tolerans ± J = ± % 5  Tolerans\n"
     "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
-    "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli\n";
+    "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli\n"
+    "En kötü durumda da en çok 20 mA: 390 Ω\n";
 
 struct CommandLine {
     const char* what;
@@ -60,7 +62,8 @@ const CommandLine kCommandLines[] = {
      "MiliOhm :  300000\n"
      "Tolerans ± J = ± % 5  Tolerans\n"
      "E24 (±%5): 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
-     "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli\n",
+     "E12 (±%10): 330 Ω → 18,2 mA, 0,11 W — ¼ W direnç yeterli\n"
+     "En kötü durumda da en çok 20 mA: 390 Ω\n",
      ""},
     {"short options and the decimal point: 13.8 V is the supply field's 13,8",
      {"-s", "13.8", "-u", "1,7", "-i", "1", "-n", "4"},
@@ -76,7 +79,8 @@ const CommandLine kCommandLines[] = {
      "MiliOhm :  7001000\n"
      "Tolerans ± J = ± % 5  Tolerans\n"
      "E24 (±%5): 7,5 kΩ → 0,933 mA, 0,0065 W — ⅛ W direnç yeterli\n"
-     "E12 (±%10): 8,2 kΩ → 0,854 mA, 0,006 W — ⅛ W direnç yeterli\n",
+     "E12 (±%10): 8,2 kΩ → 0,854 mA, 0,006 W — ⅛ W direnç yeterli\n"
+     "En kötü durumda da en çok 1 mA: 9,1 kΩ\n",
      ""},
     {"LED type by its list text",
      {"--supply", "5", "--type", "Standart Mavi 5mm", "--count", "1"},
@@ -92,7 +96,8 @@ const CommandLine kCommandLines[] = {
      "MiliOhm :  60000\n"
      "Tolerans ± J = ± % 5  Tolerans\n"
      "E24 (±%5): 62 Ω → 29 mA, 0,052 W — ⅛ W direnç yeterli\n"
-     "E12 (±%10): 68 Ω → 26,5 mA, 0,048 W — ⅛ W direnç yeterli\n",
+     "E12 (±%10): 68 Ω → 26,5 mA, 0,048 W — ⅛ W direnç yeterli\n"
+     "En kötü durumda da en çok 30 mA: 91 Ω\n",
      ""},
     {"LED type by its short name; the count lowered to the maximum first",
      {"-s", "16", "-t", "mavi", "-n", "5"},
@@ -109,7 +114,8 @@ const CommandLine kCommandLines[] = {
      "MiliOhm :  107000\n"
      "Tolerans ± J = ± % 5  Tolerans\n"
      "E24 (±%5): 110 Ω → 29,1 mA, 0,093 W — ¼ W direnç yeterli\n"
-     "E12 (±%10): 120 Ω → 26,7 mA, 0,085 W — ¼ W direnç yeterli\n",
+     "E12 (±%10): 120 Ω → 26,7 mA, 0,085 W — ¼ W direnç yeterli\n"
+     "En kötü durumda da en çok 30 mA: 200 Ω\n",
      ""},
     {"no resistor needed", {"-s", "1,5", "-u", "2", "-i", "20", "-n", "1"}, 1, "Uyarı :    Dirence Gerek Yok\n", ""},
     {"three supplies: a table",
@@ -119,11 +125,13 @@ const CommandLine kCommandLines[] = {
      "PikoOhm       NanoOhm   MikroOhm  MiliOhm  Tolerans ±           Öneri\n"
      "      9  2 (3 girildi)  Maksimum 2 Adet Led Seri Bağlanabilir..   0,00000013   0,00013     0,13  130  "
      "130000000000000  130000000000  130000000   130000  J = ± % 5  Tolerans  E24 (±%5): 130 Ω → 20 mA, 0,052 W — ⅛ "
-     "W direnç yeterli; E12 (±%10): 150 Ω → 17,3 mA, 0,045 W — ⅛ W direnç yeterli\n"
+     "W direnç yeterli; E12 (±%10): 150 Ω → 17,3 mA, 0,045 W — ⅛ W direnç yeterli; En kötü durumda da en çok 20 "
+     "mA: 200 Ω\n"
      "      3              3  Dirence Gerek Yok\n"
      "     12              3  Maksimum 3 Adet Led Seri Bağlanabilir..  0,000000121  0,000121    0,121  121  "
      "121000000000000  121000000000  121000000   121000  J = ± % 5  Tolerans  E24 (±%5): 120 Ω → 20 mA, 0,048 W — ⅛ "
-     "W direnç yeterli; E12 (±%10): 120 Ω → 20 mA, 0,048 W — ⅛ W direnç yeterli\n",
+     "W direnç yeterli; E12 (±%10): 120 Ω → 20 mA, 0,048 W — ⅛ W direnç yeterli; En kötü durumda da en çok 20 mA: "
+     "220 Ω\n",
      ""},
     {"missing fields",
      {"-s", "12", "-n", "3"},
@@ -225,6 +233,7 @@ const CommandLine kCommandLines[] = {
      "Tolerans ± J = ± % 5  Tolerans\n"
      "E24 (±%5): 360 Ω → 19,4 mA, 0,14 W — ½ W direnç yeterli\n"
      "E12 (±%10): 390 Ω → 17,9 mA, 0,13 W — ½ W direnç yeterli\n"
+     "En kötü durumda da en çok 20 mA: 430 Ω\n"
      "Standart Direnç E24 (±%5): Girilen LED: 2 V, 20 mA; 1 LED seri, 9 V kaynak\n"
      "Üstteki değer: 360 Ω (turuncu, mavi, kahverengi, altın) → 19,4 mA, 0,14 W — ½ W; LED'ler 0,039 W, kaynak "
      "0,18 W, LED payı %22\n"
@@ -234,6 +243,7 @@ const CommandLine kCommandLines[] = {
      "Toleranslar: besleme ±%5, LED gerilimi ±%10; direnç 360 Ω, E24 (±%5)\n"
      "En kötü durum: en düşük akım 16,8 mA, nominal akım 19,4 mA, en yüksek akım 22,4 mA\n"
      "Dirençte en yüksek güç: 0,17 W, anma gücü ½ W\n"
+     "En kötü durumda da en çok 20 mA: 430 Ω → 14,1–18,7 mA, en çok 0,14 W — ½ W\n"
      "En yüksek akım, istenen akımın %12 üzerinde.\n",
      ""},
     {"a tolerance alone brings the standard values of E24 and the other tolerance's default",
@@ -249,6 +259,7 @@ const CommandLine kCommandLines[] = {
          "Toleranslar: besleme ±%5, LED gerilimi ±%10; direnç 300 Ω, E24 (±%5)\n"
          "En kötü durum: en düşük akım 15,2 mA, nominal akım 20,0 mA, en yüksek akım 25,3 mA\n"
          "Dirençte en yüksek güç: 0,18 W, anma gücü ½ W\n"
+         "En kötü durumda da en çok 20 mA: 390 Ω → 11,7–19,4 mA, en çok 0,14 W — ½ W\n"
          "En yüksek akım, istenen akımın %26 üzerinde.\n",
      ""},
     {"a tolerance beyond 50 % is refused, not clamped",
@@ -265,13 +276,15 @@ const CommandLine kCommandLines[] = {
      "ledcalc-cli: --led-tolerance \"5%\": LED gerilimi sapması bir sayı değil: %0 ile %50 arasında bir değer "
      "giriniz.\n" +
          kHelpHint},
-    {"the string plan for more LEDs than one string takes, with the battery's hours",
+    // 5 LEDs would leave room for a resistor, but 37,9 mA at the greatest
+    // corner, beyond the band; the ratings are those of the greatest power.
+    {"the string plan for more LEDs than one string takes, for the worst case, with the battery's hours",
      {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--total", "11", "--battery", "2000"},
      0,
      kTypical + "Dizi planı:\n"
-                "11 LED: 3 paralel dizi (bir dizide en çok 5 LED)\n"
-                "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA, 0,08 W — ¼ W direnç yeterli\n"
-                "1 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA, 0,12 W — ¼ W direnç yeterli\n"
+                "11 LED: 3 paralel dizi (bir dizide en çok 4 LED)\n"
+                "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA (12,4–28,4 mA), en çok 0,15 W — ½ W direnç yeterli\n"
+                "1 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA (15,2–25,3 mA), en çok 0,18 W — ½ W direnç yeterli\n"
                 "Beslemeden 60 mA, 0,72 W; LED'lere 0,44 W (%61)\n"
                 "2.000 mAh pil: 33,3 saat\n",
      ""},
@@ -291,6 +304,56 @@ const CommandLine kCommandLines[] = {
      2,
      "",
      "ledcalc-cli: --series \"E25\" bilinen bir seri değil; seriler: E6, E12, E24, E48, E96, E192\n" + kHelpHint},
+    {"a supply range whose lowest lies above its highest",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--supply-min", "14", "--supply-max", "12"},
+     2,
+     "",
+     "ledcalc-cli: --supply-min \"14\", --supply-max \"12\": Besleme aralığında en düşük gerilim (14 V) en yüksekten "
+     "(12 V) büyük olamaz.\n" +
+         kHelpHint},
+    {"one end of a supply range alone",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--supply-max", "13"},
+     2,
+     "",
+     "ledcalc-cli: --supply-max yalnızca --supply-min ile verilebilir: besleme aralığının iki ucu birlikte verilir\n" +
+         kHelpHint},
+    {"a preset and the supply's tolerance exclude each other",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--preset", "car", "--supply-tolerance", "5"},
+     2,
+     "",
+     "ledcalc-cli: --preset ile --supply-tolerance birlikte verilemez: besleme aralığı toleransın yerini alır\n" +
+         kHelpHint},
+    {"unknown preset",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--preset", "bus"},
+     2,
+     "",
+     "ledcalc-cli: --preset \"bus\" bilinen bir besleme değil; besleme türleri: usb, li-ion, car, truck\n" + kHelpHint},
+    {"a current limit of 0",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--current-limit", "0"},
+     2,
+     "",
+     "ledcalc-cli: --current-limit \"0\": Akım sınırı 0'dan büyük bir sayı olmalı (mA) ya da boş kalmalı.\n" +
+         kHelpHint},
+    {"400 V: two resistors in series for the element voltage, the worst-case value and the touch-safety note",
+     {"-s", "400", "-u", "2", "-i", "0,5", "-n", "1"},
+     0,
+     "Uyarı :    Maksimum 200 Adet Led Seri Bağlanabilir..\n"
+     "GigaOhm :  0,000796\n"
+     "MegaOhm :  0,796\n"
+     "KiloOhm :  796\n"
+     "Ohm :      796000\n"
+     "PikoOhm :  796000000000000000\n"
+     "NanoOhm :  796000000000000\n"
+     "MikroOhm : 796000000000\n"
+     "MiliOhm :  796000000\n"
+     "Tolerans ± J = ± % 5  Tolerans\n"
+     "E24 (±%5): 820 kΩ → 0,485 mA, 0,19 W — ½ W direnç yeterli\n"
+     "E12 (±%10): 820 kΩ → 0,485 mA, 0,19 W — ½ W direnç yeterli\n"
+     "En kötü durumda da en çok 0,5 mA: 910 kΩ\n"
+     "Dirençte 398 V var; ½ W bir direnç en çok 350 V'a dayanır: 2 eş direnci seri bağlayın.\n"
+     "Dikkat: 60 V üzerindeki gerilim dokunmaya karşı güvenli değildir; böyle bir kaynakta seri direnç tehlikelidir "
+     "ve çok güç yakar.\n",
+     ""},
     {"version", {"--version"}, 0, "ledcalc-cli " LEDCALC_VERSION "\n", ""},
 };
 
@@ -309,21 +372,209 @@ TEST(CliCommandLines, HelpNamesEveryOptionAndType) {
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
     for (const char* text : {"Kullanım: ledcalc-cli", "--supply", "--led-voltage", "--current", "--count", "--type",
-                             "--supply-tolerance", "--led-tolerance", "--total", "--per-string", "--battery", "--json",
-                             "--version", "parlak-kirmizi  Parlak Kırmızı 5mm"})
+                             "--supply-tolerance", "--led-tolerance", "--supply-min", "--supply-max", "--preset",
+                             "--current-limit", "--total", "--per-string", "--battery", "--json", "--version",
+                             "parlak-kirmizi  Parlak Kırmızı 5mm", "car             Otomobil 12 V (12–14,4 V)"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
 // Each option of a single value, given twice, is refused in a message that
 // names it, whatever else is wrong with the line.
 TEST(CliCommandLines, EveryOptionOfASingleValueOnlyOnce) {
-    for (const char* option : {"--led-voltage", "--current", "--count", "--type", "--series", "--supply-tolerance",
-                               "--led-tolerance", "--total", "--per-string", "--battery"}) {
+    for (const char* option :
+         {"--led-voltage", "--current", "--count", "--type", "--series", "--supply-tolerance", "--led-tolerance",
+          "--supply-min", "--supply-max", "--preset", "--current-limit", "--total", "--per-string", "--battery"}) {
         SCOPED_TRACE(option);
         const auto run = runCli({"-s", "12", option, "1", option, "1"});
         EXPECT_EQ(run.status, 2);
         EXPECT_NE(run.err.find(std::string(option) + " yalnızca bir kez verilebilir\n"), std::string::npos) << run.err;
     }
+}
+
+// The output from the tolerance figures on.
+std::string fromTolerances(const std::string& out) {
+    const std::size_t at = out.find("Toleranslar:");
+    return at == std::string::npos ? std::string() : out.substr(at);
+}
+
+// The worst case over the supply's tolerance, a known supply's range or a
+// typed one: the lines of the tolerance figures with the worst-case value,
+// and the same in JSON.
+TEST(CliWorstCase, WorkedValuesInTextAndJson) {
+    const struct {
+        const char* what;
+        std::vector<std::string> args;
+        std::string lines;
+        double ohms;
+        const char *currents, *range, *preset;  // no preset: nullptr
+        bool brighterThanBand;
+    } calls[] = {
+        {"the supply ±%5 by default",
+         {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-e", "E24"},
+         "Toleranslar: besleme ±%5, LED gerilimi ±%10; direnç 300 Ω, E24 (±%5)\n"
+         "En kötü durum: en düşük akım 15,2 mA, nominal akım 20,0 mA, en yüksek akım 25,3 mA\n"
+         "Dirençte en yüksek güç: 0,18 W, anma gücü ½ W\n"
+         "En kötü durumda da en çok 20 mA: 390 Ω → 11,7–19,4 mA, en çok 0,14 W — ½ W\n"
+         "En yüksek akım, istenen akımın %26 üzerinde.\n",
+         390,
+         "11,7–19,4 mA",
+         "11,4–12,6 V",
+         nullptr,
+         false},
+        {"a car's 12 V at 14,4 V while charging: the nominal 120 Ω gives 50,5 mA",
+         {"-s", "12", "-u", "3,2", "-i", "20", "-n", "3", "--preset", "car"},
+         "Toleranslar: besleme aralığı Otomobil 12 V (12–14,4 V), LED gerilimi ±%10; direnç 120 Ω, E24 (±%5)\n"
+         "En kötü durum: en düşük akım 11,4 mA, nominal akım 20,0 mA, en yüksek akım 50,5 mA\n"
+         "Dirençte en yüksek güç: 0,29 W, anma gücü 1 W\n"
+         "En kötü durumda da en çok 20 mA: 330 Ω → 4,16–18,4 mA, en çok 0,11 W — ¼ W\n"
+         "En yüksek akım, istenen akımın %153 üzerinde. En yüksek beslemede 50,5 mA: istenen akımın 1,5 katını "
+         "aşıyor. 330 Ω ile en düşük beslemede 4,16 mA: LED'ler sönük kalır (dirençte 1,44 V kalıyor).\n",
+         330,
+         "4,16–18,4 mA",
+         "12–14,4 V",
+         "car",
+         true},
+        {"a car, two LEDs",
+         {"-s", "12", "-u", "3,2", "-i", "20", "-n", "2", "--preset", "car"},
+         "Toleranslar: besleme aralığı Otomobil 12 V (12–14,4 V), LED gerilimi ±%10; direnç 300 Ω, E24 (±%5)\n"
+         "En kötü durum: en düşük akım 15,7 mA, nominal akım 18,7 mA, en yüksek akım 30,3 mA\n"
+         "Dirençte en yüksek güç: 0,26 W, anma gücü 1 W\n"
+         "En kötü durumda da en çok 20 mA: 470 Ω → 10,1–19,4 mA, en çok 0,17 W — ½ W\n"
+         "En yüksek akım, istenen akımın %52 üzerinde. En yüksek beslemede 30,3 mA: istenen akımın 1,5 katını "
+         "aşıyor.\n",
+         470,
+         "10,1–19,4 mA",
+         "12–14,4 V",
+         "car",
+         true},
+        {"a Li-ion cell from 4,2 V down to 3 V: dim when nearly empty",
+         {"-s", "3,7", "-u", "2", "-i", "20", "-n", "1", "--preset", "li-ion"},
+         "Toleranslar: besleme aralığı Li-ion hücre (3–4,2 V), LED gerilimi ±%10; direnç 91 Ω, E24 (±%5)\n"
+         "En kötü durum: en düşük akım 8,37 mA, nominal akım 18,7 mA, en yüksek akım 27,8 mA\n"
+         "Dirençte en yüksek güç: 0,067 W, anma gücü ¼ W\n"
+         "En kötü durumda da en çok 20 mA: 130 Ω → 5,86–19,4 mA, en çok 0,047 W — ⅛ W\n"
+         "En yüksek akım, istenen akımın %39 üzerinde. En düşük beslemede 8,37 mA: LED'ler sönük kalır (dirençte "
+         "0,8 V kalıyor).\n",
+         130,
+         "5,86–19,4 mA",
+         "3–4,2 V",
+         "li-ion",
+         false},
+        {"a typed range, with the decimal point and the comma",
+         {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--supply-min", "11.5", "--supply-max", "12,5"},
+         "Toleranslar: besleme aralığı 11,5–12,5 V, LED gerilimi ±%10; direnç 300 Ω, E24 (±%5)\n"
+         "En kötü durum: en düşük akım 15,6 mA, nominal akım 20,0 mA, en yüksek akım 24,9 mA\n"
+         "Dirençte en yüksek güç: 0,18 W, anma gücü ½ W\n"
+         "En kötü durumda da en çok 20 mA: 390 Ω → 12–19,2 mA, en çok 0,14 W — ½ W\n"
+         "En yüksek akım, istenen akımın %25 üzerinde.\n",
+         390,
+         "12–19,2 mA",
+         "11,5–12,5 V",
+         nullptr,
+         false},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.what);
+        const auto text = runCli(c.args);
+        EXPECT_EQ(text.status, 0) << text.err;
+        EXPECT_EQ(fromTolerances(text.out), c.lines);
+
+        std::vector<std::string> args = c.args;
+        args.push_back("--json");
+        const auto run = runCli(args);
+        ASSERT_EQ(run.status, 0) << run.err;
+        const auto tolerances = nlohmann::json::parse(run.out)["tolerances"];
+        const auto& value = tolerances["worstCaseValue"];
+        EXPECT_EQ(value["ohms"]["value"], c.ohms);
+        EXPECT_EQ(value["currents"], c.currents);
+        EXPECT_NE(c.lines.find(value["text"].get<std::string>() + "\n"), std::string::npos);
+        EXPECT_LE(value["greatestCurrent"].get<double>(), 0.02);
+        const auto& range = tolerances["supplyRange"];
+        EXPECT_EQ(range["text"], c.range);
+        const bool given = c.preset || std::find(c.args.begin(), c.args.end(), "--supply-min") != c.args.end();
+        EXPECT_EQ(range["given"], given);
+        // With a range the supply's percent is not used.
+        EXPECT_EQ(tolerances["supply"].is_null(), given);
+        EXPECT_EQ(range["preset"].is_null(), !c.preset);
+        if (c.preset) {
+            EXPECT_EQ(range["preset"]["key"], c.preset);
+        }
+        EXPECT_EQ(tolerances["brighterThanBand"], c.brighterThanBand);
+        EXPECT_EQ(tolerances["aboveLimit"], false);
+        EXPECT_EQ(tolerances["currentLimit"], nullptr);
+    }
+}
+
+// The string plan for the worst case the command line asks for: the
+// longest string within the band, each group's worst case, and the warnings
+// of a current limit in the plan as in the tolerance figures.
+TEST(CliWorstCase, StringPlansForTheRequestsWorstCase) {
+    const auto plan = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "1", "--total", "230"});
+    ASSERT_EQ(plan.status, 0) << plan.err;
+    EXPECT_NE(plan.out.find("Dizi planı:\n"
+                            "230 LED: 58 paralel dizi (bir dizide en çok 4 LED)\n"
+                            "56 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA (12,4–28,4 mA), en çok 0,15 W — ½ W "
+                            "direnç yeterli\n"
+                            "2 dizi × 3 LED (hesap 300 Ω): E24 300 Ω → 20 mA (15,2–25,3 mA), en çok 0,18 W — ½ W "
+                            "direnç yeterli\n"
+                            "Beslemeden 1.160 mA, 14 W; LED'lere 9,2 W (%66)\n"),
+              std::string::npos)
+        << plan.out;
+
+    const std::vector<std::string> limited = {
+        "-s", "12", "-u", "2", "-i", "20", "-n", "3", "--total", "11", "--current-limit", "25"};
+    const auto text = runCli(limited);
+    ASSERT_EQ(text.status, 0) << text.err;
+    const std::string tail = text.out.substr(text.out.find("Beslemeden"));
+    EXPECT_EQ(tail,
+              "Beslemeden 60 mA, 0,72 W; LED'lere 0,44 W (%61)\n"
+              "4 LED'lik dizilerde: En yüksek akım 28,4 mA, 25 mA sınırının üzerinde.\n"
+              "3 LED'lik dizilerde: En yüksek akım 25,3 mA, 25 mA sınırının üzerinde.\n");
+    EXPECT_NE(text.out.find("En yüksek akım 25,3 mA, 25 mA sınırının üzerinde.\nDizi planı:"), std::string::npos)
+        << text.out;
+
+    std::vector<std::string> json = limited;
+    json.push_back("-j");
+    const auto row = nlohmann::json::parse(runCli(json).out);
+    EXPECT_EQ(row["tolerances"]["currentLimit"], 25);
+    EXPECT_EQ(row["tolerances"]["aboveLimit"], true);
+    const auto& p = row["strings"]["plan"];
+    EXPECT_EQ(p["warnings"], nlohmann::json::array({"4 LED'lik dizilerde: En yüksek akım 28,4 mA, 25 mA sınırının "
+                                                    "üzerinde.",
+                                                    "3 LED'lik dizilerde: En yüksek akım 25,3 mA, 25 mA sınırının "
+                                                    "üzerinde."}));
+    EXPECT_EQ(p["groups"][0]["worst"]["withinBand"], true);
+    EXPECT_EQ(p["groups"][0]["worst"]["rating"], 0.5);
+}
+
+// Above 60 V every output carries the touch-safety note, the text once,
+// though the advice, the standard values and the plan each end on it; at
+// 60 V none does.
+TEST(CliWorstCase, TouchSafetyNoteOnceAbove60Volts) {
+    const std::string note = "Dikkat: 60 V üzerindeki gerilim dokunmaya karşı güvenli değildir";
+    const auto count = [&](const std::string& out) {
+        int n = 0;
+        for (std::size_t at = out.find(note); at != std::string::npos; at = out.find(note, at + 1)) ++n;
+        return n;
+    };
+    const std::vector<std::string> high = {"-s", "400", "-u", "2", "-i", "0,5", "-n", "1", "-e", "E24", "--total", "3"};
+    const auto text = runCli(high);
+    ASSERT_EQ(text.status, 0) << text.err;
+    EXPECT_EQ(count(text.out), 1) << text.out;
+    // No voltage left for a resistor on 100 V is still 100 V to touch.
+    const auto none = runCli({"-s", "100", "-u", "2", "-i", "20", "-n", "50"});
+    EXPECT_EQ(none.status, 3);
+    EXPECT_EQ(count(none.out), 1) << none.out;
+
+    std::vector<std::string> json = high;
+    json.push_back("-j");
+    const auto row = nlohmann::json::parse(runCli(json).out);
+    EXPECT_EQ(row["safetyNote"].get<std::string>().rfind(note, 0), 0u);
+    EXPECT_EQ(row["strings"]["plan"]["warnings"].back(), row["safetyNote"]);
+    const auto safe =
+        nlohmann::json::parse(runCli({"-s", "60", "-u", "2", "-i", "20", "-n", "1", "--total", "3", "-j"}).out);
+    EXPECT_EQ(safe["safetyNote"], nullptr);
+    EXPECT_EQ(safe["strings"]["plan"]["warnings"], nlohmann::json::array());
 }
 
 // The window's ticks on the same inputs, as the window runs them.
@@ -463,12 +714,19 @@ TEST(CliJson, TolerancesAndStringPlanAsTextsAndPlainNumbers) {
     EXPECT_EQ(row["standard"]["series"], "E24");
 
     const auto& strings = row["strings"];
-    EXPECT_EQ(strings["text"][1], "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA, 0,08 W — ¼ W direnç yeterli");
+    // The plan's worst case is the request's: the supply ±5,5 %.
+    EXPECT_EQ(strings["text"][1],
+              "2 dizi × 4 LED (hesap 200 Ω): E24 200 Ω → 20 mA (12,1–28,7 mA), en çok 0,16 W — ½ W direnç yeterli");
     EXPECT_EQ(strings["text"].back(), "2.000 mAh pil: 33,3 saat");
     const auto& plan = strings["plan"];
     EXPECT_EQ(plan["strings"], 3);
     EXPECT_EQ(plan["groups"][1]["ledsPerString"], 3);
     EXPECT_EQ(plan["groups"][1]["ohms"], 300);
+    const auto& worst = plan["groups"][0]["worst"];
+    EXPECT_DOUBLE_EQ(worst["greatestCurrent"].get<double>(), (12.66 - 7.2) / 190);
+    EXPECT_EQ(worst["rating"], 0.5);
+    EXPECT_EQ(worst["withinBand"], true);
+    EXPECT_EQ(plan["warnings"], nlohmann::json::array());
     EXPECT_DOUBLE_EQ(plan["supplyCurrent"].get<double>(), 0.06);
     EXPECT_DOUBLE_EQ(plan["batteryHours"].get<double>(), 2000.0 / 60);
 
