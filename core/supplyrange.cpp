@@ -40,7 +40,7 @@ CurrentLimitReading readCurrentLimit(std::string_view text) {
     if (text.find_first_not_of(" \t") == std::string_view::npos) return {std::nullopt, {}};
     const auto value = exact::parse(text);
     if (!value || !(*value > 0) || text.find_first_of("0123456789") == std::string_view::npos)
-        return {std::nullopt, "Akım sınırı 0'dan büyük bir sayı olmalı (mA) ya da boş kalmalı."};
+        return {std::nullopt, "Akım sınırı 0'dan büyük bir sayı olmalı (mA)."};
     const double milliamperes = exact::toDouble(*value);
     if (!std::isfinite(milliamperes)) return {std::nullopt, "Akım sınırı çok büyük."};
     return {milliamperes, {}};

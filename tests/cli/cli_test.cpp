@@ -332,8 +332,7 @@ const CommandLine kCommandLines[] = {
      {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--current-limit", "0"},
      2,
      "",
-     "ledcalc-cli: --current-limit \"0\": Akım sınırı 0'dan büyük bir sayı olmalı (mA) ya da boş kalmalı.\n" +
-         kHelpHint},
+     "ledcalc-cli: --current-limit \"0\": Akım sınırı 0'dan büyük bir sayı olmalı (mA).\n" + kHelpHint},
     {"400 V: two resistors in series for the element voltage, the worst-case value and the touch-safety note",
      {"-s", "400", "-u", "2", "-i", "0,5", "-n", "1"},
      0,

@@ -214,7 +214,7 @@ private Q_SLOTS:
         QCOMPARE(warning(), QStringLiteral("En yüksek akım, istenen akımın %26 üzerinde. En yüksek akım 25,3 mA, 20 mA "
                                            "sınırının üzerinde."));
         retype(tab->currentLimitField(), QStringLiteral("0"));
-        QCOMPARE(refusal(), QStringLiteral("Akım sınırı 0'dan büyük bir sayı olmalı (mA) ya da boş kalmalı."));
+        QCOMPARE(refusal(), QStringLiteral("Akım sınırı 0'dan büyük bir sayı olmalı (mA)."));
         compareCurrents("—", "20,0 mA", "—");
         retype(tab->currentLimitField(), QString());
         QCOMPARE(refusal(), QString());
