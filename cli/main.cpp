@@ -14,6 +14,15 @@
 #include "cli/report.h"
 #include "cli/windowtexts.h"
 
+#ifdef _WIN32
+// clang-format off: windows.h first, shellapi.h needs it
+#include <windows.h>
+#include <shellapi.h>
+// clang-format on
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 namespace {
 
 using cli::inQuotes;
@@ -61,9 +70,44 @@ int run(const cli::Request& request) {
     return status;
 }
 
+#ifdef _WIN32
+// The arguments as the user typed them, in UTF-8: from the wide command
+// line, whatever the ANSI code page ("Standart Kırmızı 5mm" would arrive as
+// "Kirmizi" through it).
+std::vector<std::string> wideArguments() {
+    std::vector<std::string> result;
+    int count = 0;
+    wchar_t** args = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!args) return result;
+    for (int i = 0; i < count; ++i) {
+        const int size = WideCharToMultiByte(CP_UTF8, 0, args[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string arg(std::size_t(size > 0 ? size - 1 : 0), '\0');
+        if (size > 1) WideCharToMultiByte(CP_UTF8, 0, args[i], -1, arg.data(), size, nullptr, nullptr);
+        result.push_back(std::move(arg));
+    }
+    LocalFree(args);
+    return result;
+}
+#endif
+
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef _WIN32
+    // The same bytes as on every other platform: lines end with LF, also in
+    // a pipe or a file, and a console shows the UTF-8 texts as they are.
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+    std::vector<std::string> arguments = wideArguments();
+    std::vector<const char*> pointers;
+    for (const std::string& arg : arguments) pointers.push_back(arg.c_str());
+    pointers.push_back(nullptr);
+    if (!arguments.empty()) {
+        argc = int(arguments.size());
+        argv = const_cast<char**>(pointers.data());
+    }
+#endif
     const auto read = cli::readCommandLine(argc, argv);
     if (const auto* answer = std::get_if<cli::Answer>(&read)) {
         write(stdout, answer->out);

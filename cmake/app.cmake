@@ -88,4 +88,8 @@ set_target_properties(ledcalc PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}
   WIN32_EXECUTABLE ON)
 
+if(WIN32)
+  ledcalc_windows_version(ledcalc "LED Seri Direnç Hesaplayıcı")
+endif()
+
 ledcalc_install_program(ledcalc)
