@@ -157,8 +157,9 @@ if(WIN32)
   enable_language(RC)
   target_sources(ledresources INTERFACE
     $<$<STREQUAL:$<TARGET_PROPERTY:TYPE>,EXECUTABLE>:${LEDCALC_RESOURCE_DIR}/ledcalc.rc>)
+  # ledcalc-version.rc comes from ledcalc_windows_version (cmake/app.cmake).
   target_include_directories(ledresources INTERFACE
-    $<$<COMPILE_LANGUAGE:RC>:${LEDCALC_RESOURCE_DIR}>)
+    $<$<COMPILE_LANGUAGE:RC>:${LEDCALC_RESOURCE_DIR};${CMAKE_BINARY_DIR}/windows-resources>)
   # The manifest comes from the .rc; the MSVC linker must not add its own.
   if(MSVC)
     target_link_options(ledresources INTERFACE /MANIFEST:NO)
