@@ -16,8 +16,8 @@
 
 #ifdef _WIN32
 // clang-format off: windows.h first, shellapi.h needs it
-#include <windows.h>
 #include <shellapi.h>
+#include <windows.h>
 // clang-format on
 #include <fcntl.h>
 #include <io.h>

@@ -10,6 +10,7 @@
 #include "core/mode.h"
 #include "core/numbertext.h"
 #include "core/tickarithmetic.h"
+#include "core/x87precision.h"
 #include "core/warningtexts.h"
 
 namespace core {
@@ -209,6 +210,7 @@ void ClearResults(CalculatorFields& f) {
 
 // Only running out of memory can throw in here; a tick never lets it out.
 bool calculationTick(CalculatorFields& f) {
+    internal::ensureFullX87Precision();
     try {
         return calculate(f);
     } catch (...) {
@@ -218,6 +220,7 @@ bool calculationTick(CalculatorFields& f) {
 }
 
 bool checkTick(CalculatorFields& f) {
+    internal::ensureFullX87Precision();
     try {
         if (check(f)) return true;
     } catch (...) {

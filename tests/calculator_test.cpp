@@ -1,4 +1,5 @@
 #include "core/calculator.h"
+#include "core/x87precision.h"
 #include "tests/fields.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +139,23 @@ TEST(CalculationTick, LedTypeModeUsesTheTableValues) {
         EXPECT_EQ(f.ToEdit, kTolerance);
     }
 }
+
+#if LEDCALC_X87_EXTENDED && defined(__GNUC__)
+// Windows x64 starts a thread with the x87 unit at 53 bits, and a library
+// may narrow it later: the ticks still compute at 64 bits. 4,2 V over one
+// 1,51 V LED at 1 mA is 2690 Ω at 64 bits, 2691 at 53.
+TEST(CalculationTick, FullPrecisionWhateverTheX87ControlWord) {
+    const std::uint16_t saved = core::internal::x87ControlWord();
+    core::internal::setX87ControlWord(static_cast<std::uint16_t>((saved & ~0x0300) | 0x0200));  // 53 bits
+    CalculatorFields f = knownValues("1", "1,51", "1", "4,2");
+    const bool calculated = core::calculationTick(f);
+    const std::uint16_t after = core::internal::x87ControlWord();
+    core::internal::setX87ControlWord(saved);
+    ASSERT_TRUE(calculated);
+    EXPECT_EQ(f.OEdit, "2690");
+    EXPECT_EQ(after & 0x0300, 0x0300);
+}
+#endif
 
 TEST(CalculationTick, MissingInputsClearTheResults) {
     CalculatorFields cases[] = {
