@@ -10,6 +10,8 @@ BUILD_NO_INT128 ?= build-no-int128
 BUILD_AARCH64 ?= build-aarch64
 BUILD_AARCH64_CONTRACT ?= build-aarch64-contract
 BUILD_I386 ?= build-i386
+BUILD_WINDOWS ?= build-windows
+BUILD_WINDOWS_SOFT ?= build-windows-soft
 GENERATOR  := Ninja
 JOBS       ?= $(shell nproc)
 
@@ -46,7 +48,7 @@ CORE_ONLY := -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps deps-test configure build run test test-asan test-portable test-no-int128 \
-        test-aarch64 test-aarch64-contract test-i386 fuzz-smoke leak-check deb package-check clean
+        test-aarch64 test-aarch64-contract test-i386 windows test-windows fuzz-smoke leak-check deb package-check clean
 
 all: build
 
@@ -123,6 +125,36 @@ test-aarch64-contract:
 test-i386:
 	$(call install_missing,$(I386_PACKAGES))
 	$(call core_test,$(BUILD_I386),-DCMAKE_TOOLCHAIN_FILE=cmake/i686-linux-gnu.cmake $(CROSS_GTEST))
+
+# Windows (x64), cross-built with MinGW-w64 against a Qt for it that
+# tools/windows-qt.sh provides (the prebuilt copy in ../shared/windows/ when
+# its checksum is the recorded one, else built from Debian's qt6-base
+# source), packed as a zip and an NSIS installer (tools/windows-package.sh)
+# in $(BUILD_WINDOWS)/packages/. The build machine's Qt gives the tools (moc,
+# rcc, uic) and must be the same version.
+WINDOWS_PACKAGES := cmake ninja-build g++-mingw-w64-x86-64-posix googletest qt6-base-dev qt6-base-dev-tools \
+                    fonts-liberation2 python3-fonttools libcli11-dev nlohmann-json3-dev libboost-dev nsis zip
+WINDOWS_CMAKE = -DCMAKE_TOOLCHAIN_FILE=cmake/x86_64-w64-mingw32.cmake -DQT_HOST_PATH=/usr \
+                -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake $(CROSS_GTEST) -DCMAKE_BUILD_TYPE=Release \
+                -DLEDCALC_BUILD_BENCH=OFF
+windows:
+	$(call install_missing,$(WINDOWS_PACKAGES))
+	qt=$$(tools/windows-qt.sh) && \
+	  cmake -S . -B $(BUILD_WINDOWS) -G $(GENERATOR) $(WINDOWS_CMAKE) -DCMAKE_PREFIX_PATH=$$qt && \
+	  cmake --build $(BUILD_WINDOWS) -j $(JOBS) && \
+	  tools/windows-package.sh $(BUILD_WINDOWS) $$qt
+
+# The Windows build under Wine (wine64, headless, a Wine prefix of the build
+# folder's own): every test of the build, the window tests on the offscreen
+# platform; the core's tests again with the soft working precision and
+# without 128-bit integers (as an MSVC build has them); ledcalc-cli.exe's
+# JSON byte for byte against this machine's build; then the installer:
+# silent install, the installed program started on Xvfb with Qt's Windows
+# platform, the typical inputs typed, its result read, closed, uninstalled.
+WINDOWS_TEST_PACKAGES := wine64 xvfb xauth xdotool xclip imagemagick
+test-windows: windows build
+	$(call install_missing,$(WINDOWS_TEST_PACKAGES))
+	tools/windows-test.sh $(BUILD_WINDOWS) $(BUILD_WINDOWS_SOFT) $(BUILD) "$(WINDOWS_CMAKE)"
 
 # The whole test suite under AddressSanitizer and UBSan, in its own folder.
 test-asan: deps-test

@@ -15,12 +15,12 @@
 #include "cli/windowtexts.h"
 
 #ifdef _WIN32
-// clang-format off: windows.h first, shellapi.h needs it
-#include <shellapi.h>
 #include <windows.h>
-// clang-format on
+
+// After windows.h, which it needs.
 #include <fcntl.h>
 #include <io.h>
+#include <shellapi.h>
 #endif
 
 namespace {

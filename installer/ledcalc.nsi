@@ -1,18 +1,21 @@
 ; The Windows installer of ledcalc, made by tools/windows-package.sh with
 ; NSIS (makensis): the two programs with what they load, a Start-menu
-; entry and an uninstaller registered with Windows. It installs for the
-; current user (no administrator needed) or, with /AllUsers or when chosen,
-; for all users; /S installs and uninstalls without a word.
-;   makensis -DVERSION=1.0.0 -DSOURCE=<folder of the files> -DOUTFILE=<setup.exe> ledcalc.nsi
+; entry and an uninstaller registered with Windows. It runs without asking
+; for elevation and installs for the current user; run as an administrator
+; with /AllUsers, for all users. /S installs and uninstalls without a word.
+;   makensis -DVERSION=1.0.0 -DSOURCE=<folder of the files> -DFILELIST=<Delete lines>
+;            -DOUTFILE=<setup.exe> ledcalc.nsi
 Unicode true
+; A 64-bit installer for the 64-bit program (and for Wine without its
+; 32-bit half).
+Target amd64-unicode
 SetCompressor /SOLID lzma
-RequestExecutionLevel user
 
 !define APPNAME "ledcalc"
 !define DISPLAYNAME "LED Seri Direnç Hesaplayıcı"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${APPNAME}"
 
-!define MULTIUSER_EXECUTIONLEVEL Highest
+!define MULTIUSER_EXECUTIONLEVEL Standard
 !define MULTIUSER_INSTALLMODE_COMMANDLINE
 !define MULTIUSER_INSTALLMODE_INSTDIR "${APPNAME}"
 !define MULTIUSER_INSTALLMODE_DEFAULT_CURRENTUSER
@@ -20,6 +23,7 @@ RequestExecutionLevel user
 !define MULTIUSER_INSTALLMODE_DEFAULT_REGISTRY_VALUENAME "InstallMode"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_KEY "${UNINSTALL_KEY}"
 !define MULTIUSER_INSTALLMODE_INSTDIR_REGISTRY_VALUENAME "InstallLocation"
+!define MULTIUSER_USE_PROGRAMFILES64
 !define MULTIUSER_MUI
 !include MultiUser.nsh
 !include MUI2.nsh
@@ -30,7 +34,6 @@ BrandingText "${APPNAME} ${VERSION}"
 !define MUI_ICON "${SOURCE}/ledcalc.ico"
 !define MUI_UNICON "${SOURCE}/ledcalc.ico"
 
-!insertmacro MULTIUSER_PAGE_INSTALLMODE
 !insertmacro MUI_PAGE_DIRECTORY
 !insertmacro MUI_PAGE_INSTFILES
 !insertmacro MUI_UNPAGE_CONFIRM

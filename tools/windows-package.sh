@@ -58,6 +58,6 @@ NOTE
 list=$out/uninstall-files.nsh
 (cd "$stage" && find . -type f | sort | sed 's|^\./||; s|/|\\|g; s|.*|  Delete "$INSTDIR\\&"|') >"$list"
 (cd "$stage" && find . -mindepth 1 -type d | sort -r | sed 's|^\./||; s|/|\\|g; s|.*|  RMDir "$INSTDIR\\&"|') >>"$list"
-makensis -V2 -DVERSION="$version" -DSOURCE="$stage" -DFILELIST="$list" \
+makensis -V2 -INPUTCHARSET UTF8 -DVERSION="$version" -DSOURCE="$stage" -DFILELIST="$list" \
   -DOUTFILE="$out/ledcalc-$version-setup.exe" "$here/installer/ledcalc.nsi"
 ls -l "$out/$name.zip" "$out/ledcalc-$version-setup.exe"
