@@ -15,9 +15,10 @@ step() { echo "== test-windows: $* ($(date +%T))"; }
 export WINEPREFIX="$win/wineprefix"
 wineserver -k 2>/dev/null || true
 rm -rf "$WINEPREFIX"
+mkdir -p "$WINEPREFIX"
 step "a fresh Wine prefix"
-"$win/wine-run.sh" wineboot -i >/dev/null 2>&1
 wineserver -p
+"$win/wine-run.sh" wineboot -i >/dev/null 2>&1
 
 step "every test of the build (x87 working precision; window tests offscreen)"
 (cd "$win" && ctest --output-on-failure -j "$jobs" --timeout 900)
