@@ -151,7 +151,7 @@ windows:
 # JSON byte for byte against this machine's build; then the installer:
 # silent install, the installed program started on Xvfb with Qt's Windows
 # platform, the typical inputs typed, its result read, closed, uninstalled.
-WINDOWS_TEST_PACKAGES := wine64 xvfb xauth xdotool xclip imagemagick
+WINDOWS_TEST_PACKAGES := wine wine64 xvfb xauth xdotool xclip imagemagick
 test-windows: windows build
 	$(call install_missing,$(WINDOWS_TEST_PACKAGES))
 	tools/windows-test.sh $(BUILD_WINDOWS) $(BUILD_WINDOWS_SOFT) $(BUILD) "$(WINDOWS_CMAKE)"

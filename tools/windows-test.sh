@@ -7,7 +7,9 @@ soft=$2
 linux=$(cd "$3" && pwd)
 cmake_args=$4
 here=$(cd "$(dirname "$0")/.." && pwd)
-jobs=${JOBS:-$(nproc)}
+# Wine runs every test as a process of its own; more than a few at once on
+# a small machine only makes each slower.
+jobs=${JOBS:-3}
 step() { echo "== test-windows: $* ($(date +%T))"; }
 
 # One fresh Wine prefix for the run, made before the tests so that none of
