@@ -1,5 +1,6 @@
-# The toolchain tools/windows-qt.sh builds Qt with: the program's MinGW-w64
-# compilers and target root, without the program's own settings.
+# The toolchain tools/windows-qt.sh builds Qt with, and the base of the
+# program's (cmake/x86_64-w64-mingw32.cmake): the MinGW-w64 compilers and
+# the target root only.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)

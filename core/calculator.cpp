@@ -10,8 +10,8 @@
 #include "core/mode.h"
 #include "core/numbertext.h"
 #include "core/tickarithmetic.h"
-#include "core/x87precision.h"
 #include "core/warningtexts.h"
+#include "core/x87precision.h"
 
 namespace core {
 
