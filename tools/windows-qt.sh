@@ -32,7 +32,18 @@ if [ -f "$prefix/lib/cmake/Qt6/Qt6Config.cmake" ]; then
 fi
 mkdir -p "$cache"
 work=$(mktemp -d "$cache/qt-work.XXXXXX")
-trap 'rm -rf "$work"' EXIT
+sources_added=""
+cleanup() {
+  rm -rf "$work"
+  if [ -n "$sources_added" ]; then
+    $SUDO rm -f $sources_added
+    $SUDO apt-get update -qq || true
+  fi
+}
+SUDO=$([ "$(id -u)" = 0 ] || echo sudo)
+trap cleanup EXIT
+# Stopped by a signal: the EXIT trap still cleans up.
+trap 'exit 130' INT TERM HUP
 
 if [ -f "$archive" ] && echo "$ARCHIVE_SHA256  $archive" | sha256sum -c --status; then
   echo "windows-qt: unpacking the prebuilt Qt $QT_VERSION ($archive)" >&2
@@ -45,20 +56,20 @@ fi
 [ -f "$archive" ] && echo "windows-qt: $archive does not have the recorded checksum; building Qt instead" >&2
 
 echo "windows-qt: building Qt $QT_VERSION for MinGW-w64 from Debian's source (about 40 minutes on 2 cores)" >&2
-SUDO=$([ "$(id -u)" = 0 ] || echo sudo)
-# The source package needs a deb-src line for the machine's own archive,
-# for the time of the download only.
-sources=/etc/apt/sources.list.d/ledcalc-qt-source.list
-if ! grep -rqs '^deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  grep -rhs '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/ | sed 's/^deb /deb-src /' | $SUDO tee "$sources" >/dev/null
-  if [ ! -s "$sources" ]; then
-    # The machine's sources are in the deb822 form only.
-    printf 'deb-src http://deb.debian.org/debian bookworm main\n' | $SUDO tee "$sources" >/dev/null
-  fi
-  trap '$SUDO rm -f "$sources"; $SUDO apt-get update -qq; rm -rf "$work"' EXIT
+# The source package needs deb-src sources for the machine's own archive,
+# for the time of the download only: the machine's deb sources, one-line or
+# deb822, with "deb-src" in place of "deb".
+if ! grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  lines=/etc/apt/sources.list.d/ledcalc-qt-source.list
+  stanzas=/etc/apt/sources.list.d/ledcalc-qt-source.sources
+  sources_added="$lines"
+  grep -hs '^deb ' /etc/apt/sources.list /etc/apt/sources.list.d/*.list | sed 's/^deb /deb-src /' | $SUDO tee "$lines" >/dev/null
+  sources_added="$lines $stanzas"
+  cat /etc/apt/sources.list.d/*.sources 2>/dev/null | sed 's/^Types: deb$/Types: deb-src/' | $SUDO tee "$stanzas" >/dev/null
   $SUDO apt-get update -qq
 fi
-(cd "$work" && apt-get source -qq --download-only "qt6-base=$DEBIAN_VERSION" && dpkg-source -x --skip-patches qt6-base_*.dsc src >/dev/null)
+# Debian's source with Debian's patches applied, as apt-get source gives it.
+(cd "$work" && apt-get source -qq --download-only "qt6-base=$DEBIAN_VERSION" && dpkg-source -x qt6-base_*.dsc src >/dev/null)
 
 cmake -S "$work/src" -B "$work/build" -G Ninja \
   -DCMAKE_TOOLCHAIN_FILE="$project/cmake/x86_64-w64-mingw32-qt.cmake" \
