@@ -27,16 +27,17 @@ PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
 # What only the tests use: the desktop-file and metainfo validators, the
 # DejaVu fonts of the window test on a machine without Liberation Sans,
 # MPFR, the reference of the soft working precision's differential test,
-# clang-format for the format check, and for the tests that drive the real
+# clang-format for the format check, the locale data the locale test makes
+# its two-byte decimal point from, and for the tests that drive the real
 # program under Xvfb: Python 3, openbox, xdotool and the X utilities, and
 # for reading it as a screen reader does, a D-Bus session, the AT-SPI bus
 # and pyatspi.
-TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format \
+TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format locales \
                  python3 openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
-# The core-only jobs: the core and its tests (MPFR and clang-format among
-# them) and ledcalc-cli, no window, no benchmarks.
+# The core-only jobs: the core and its tests (MPFR, clang-format and the
+# locale data among them) and ledcalc-cli, no window, no benchmarks.
 CORE_PACKAGES := cmake ninja-build g++ googletest libgtest-dev libmpfr-dev clang-format libcli11-dev nlohmann-json3-dev \
-                 libboost-dev
+                 libboost-dev locales
 CROSS_PACKAGES := cmake ninja-build googletest g++-aarch64-linux-gnu qemu-user-static libcli11-dev nlohmann-json3-dev \
                   libboost-dev
 # g++-i686-linux-gnu and not g++-multilib, which cannot be installed beside

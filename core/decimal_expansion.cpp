@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -190,21 +189,12 @@ DecimalDigits expand(Extended magnitude) {
         return d;
     }
 #endif
-#if LEDCALC_X87_EXTENDED
-    d.path = ExpansionPath::Library;
-    char buffer[48];
-    std::snprintf(buffer, sizeof buffer, "%.17Le", magnitude);  // d.ddddddddddddddddde±x
-    d.digit[0] = buffer[0];
-    for (int i = 1; i < DecimalDigits::kExpansion; ++i) d.digit[static_cast<std::size_t>(i)] = buffer[i + 1];
-    d.count = DecimalDigits::kExpansion;
-    int exponent = 0;
-    std::from_chars(buffer + DecimalDigits::kExpansion + 3, buffer + sizeof buffer, exponent);
-    if (buffer[DecimalDigits::kExpansion + 2] == '-') exponent = -exponent;
-    d.exponent = exponent + 1;
-#else
+    // Everything else by big-number arithmetic from the bits, also where
+    // the C library could convert a long double: its conversion writes the
+    // decimal point of the locale the program runs in (two bytes in some),
+    // and the texts must not depend on it.
     const ExtendedFields bits = fieldsOf(magnitude);
     d = expandBigNumber(bits.significand, bits.exponent());
-#endif
     return d;
 }
 

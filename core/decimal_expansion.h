@@ -3,9 +3,10 @@
 // number texts take their digits.
 //
 // It is worked out from the value's bits with 128-bit integers for the
-// range the calculator's results live in, by the C library elsewhere
-// where Extended is long double, and by plain big-number arithmetic
-// elsewhere on the soft type. All three give the same digits.
+// range the calculator's results live in, and by plain big-number
+// arithmetic elsewhere (and on builds without 128-bit integers). Both give
+// the same digits, the C library's (whose conversion follows the locale,
+// so the core never uses it).
 #pragma once
 
 #include <array>
@@ -17,8 +18,7 @@ namespace core::internal {
 
 enum class ExpansionPath {
     Exact,      // from the bits with 128-bit integers (2^-57 up to about 2^124)
-    Library,    // the C library's long double conversion (x87 builds)
-    BigNumber,  // big-number arithmetic over the whole range (soft builds)
+    BigNumber,  // big-number arithmetic over the whole range
 };
 
 // A positive value written as 0.d1 d2 ... dn × 10^exponent, and how its
@@ -36,7 +36,7 @@ DecimalDigits expand(Extended magnitude);
 
 // The expansion of significand × 2^binaryExponent (significand not zero)
 // by big-number arithmetic, for any value of the format; what expand()
-// uses on soft builds outside the exact path's range.
+// uses outside the exact path's range.
 DecimalDigits expandBigNumber(std::uint64_t significand, int binaryExponent);
 
 }  // namespace core::internal
