@@ -21,8 +21,14 @@ namespace {
 // span the range.
 std::vector<std::string> texts() {
     std::vector<std::string> all;
+    // From doubles and bit patterns, which every working precision takes.
     const core::Extended values[] = {
-        core::Extended(25) / 2,           3e18L, core::Extended(1) / 3e25L, 1e-30L, 7e40L, 1e300L,
+        core::Extended(25) / 2,
+        core::Extended(3e18),
+        core::Extended(1) / core::Extended(3e25),
+        core::Extended(1e-30),
+        core::Extended(7e40),
+        core::Extended(1e300),
         core::fromX87Bits(0, 1),           // the least subnormal
         core::fromX87Bits(0x7ffe, ~0ULL),  // the greatest finite value
     };
