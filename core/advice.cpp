@@ -84,7 +84,7 @@ std::vector<std::string> adviceWarnings(const CalculatorFields& f, const Resisto
 
 std::string_view touchSafetyNoteFor(const CalculatorFields& f) {
     const auto circuit = exact::circuitOf(f);
-    if (circuit && circuit->supply > static_cast<long long>(kTouchSafeVolts)) return kTouchSafetyNote;
+    if (circuit && exact::aboveTouchSafe(circuit->supply)) return kTouchSafetyNote;
     return {};
 }
 

@@ -71,6 +71,17 @@ std::string limitWarning(const Extremes& extremes, const std::optional<Rational>
 // short) counts as 5 W.
 std::string elementVoltageWarning(const Rational& volts, const std::optional<double>& rating);
 
+// The current between the two corners: "11,7–19,4 mA" (a current of none
+// is a plain 0).
+std::string currentRangeText(const Extremes& extremes);
+
+// A supply from `lowest` to `highest` volts: "12–14,4 V", or "5 V" for one
+// voltage.
+std::string voltageRangeText(const Rational& lowest, const Rational& highest);
+
+// Above the touch-safe limit (kTouchSafeVolts).
+bool aboveTouchSafe(const Rational& volts);
+
 // The limit of accepted tolerances, in amperes.
 std::optional<Rational> currentLimitOf(const Tolerances& tolerances);
 

@@ -82,9 +82,7 @@ std::string pointText(const Rational& ohms, const ResistorSeries& series, const 
                       const std::optional<exact::Extremes>& worst) {
     if (!worst) return exact::operatingPointText(ohms, series.digits, point);
     std::string text = exact::ohmsText(ohms, series.digits) + " → " + exact::milliamperesText(point.current) + " (" +
-                       (worst->least == 0 ? std::string("0") : exact::significantText(worst->least * 1000, 3)) + "–" +
-                       exact::milliamperesText(worst->greatest) + "), en çok " +
-                       exact::wattsText(worst->greatestPower) + " — ";
+                       exact::currentRangeText(*worst) + "), en çok " + exact::wattsText(worst->greatestPower) + " — ";
     if (worst->rating) return text + ratingText(*worst->rating) + " direnç yeterli";
     return text + ratingText(PowerRatings.back()) + " direnç yetmez";
 }
@@ -241,7 +239,7 @@ StringPlanOutcome planStrings(const CalculatorFields& f, const StringRequest& re
     std::vector<std::string> lines;
     PlanFigures sums;
     if (auto refusal = addGroups(plan, c, split, spread, lines, sums)) return *refusal;
-    if (c.supply > static_cast<long long>(kTouchSafeVolts)) plan.warnings.emplace_back(kTouchSafetyNote);
+    if (exact::aboveTouchSafe(c.supply)) plan.warnings.emplace_back(kTouchSafetyNote);
     const Rational supplyPower = c.supply * sums.supplyCurrent;
     const Rational share = sums.ledPower / supplyPower;
     plan.supplyCurrent = exact::toDouble(sums.supplyCurrent);

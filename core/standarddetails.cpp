@@ -4,6 +4,7 @@
 #include "core/exactfigures.h"
 #include "core/exactpoint.h"
 #include "core/exactseries.h"
+#include "core/exactworstcase.h"
 
 namespace core {
 
@@ -61,8 +62,7 @@ StandardDetails standardDetails(const CalculatorFields& f, const ResistorSeries&
     const exact::Reading reading = exact::readResistance(f);
     details.outcome = reading.outcome;
     details.inputsText = inputsText(reading.circuit, f);
-    if (reading.circuit && reading.circuit->supply > static_cast<long long>(kTouchSafeVolts))
-        details.safetyNote = kTouchSafetyNote;
+    if (reading.circuit && exact::aboveTouchSafe(reading.circuit->supply)) details.safetyNote = kTouchSafetyNote;
     if (reading.outcome != ResultOutcome::Resistor) {
         details.noResult = std::string(outcomeText(reading.outcome));
         return details;

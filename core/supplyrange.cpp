@@ -2,6 +2,7 @@
 
 #include "core/exact.h"
 #include "core/exactfigures.h"
+#include "core/exactworstcase.h"
 
 #include <cmath>
 
@@ -31,9 +32,7 @@ SupplyRangeReading readSupplyRange(std::string_view lowest, std::string_view hig
 }
 
 std::string supplyRangeText(const SupplyRange& range) {
-    const std::string low = exact::significantText(exact::decimalOf(range.lowest), 4);
-    if (range.lowest == range.highest) return low + " V";
-    return low + "–" + exact::significantText(exact::decimalOf(range.highest), 4) + " V";
+    return exact::voltageRangeText(exact::decimalOf(range.lowest), exact::decimalOf(range.highest));
 }
 
 CurrentLimitReading readCurrentLimit(std::string_view text) {

@@ -25,7 +25,7 @@ std::string milliamperesText(const exact::Rational& amperes) {
 
 // The figures exactly, with the circuit's current asked for.
 struct ExactWorstCase {
-    exact::Rational ohms, resistorTolerance, nominal, percentAbove;
+    exact::Rational ohms, nominal, percentAbove;
     exact::Spread spread;
     exact::Extremes extremes;
     std::optional<exact::Rational> safeOhms;
@@ -48,7 +48,6 @@ std::optional<ExactWorstCase> exactWorstCase(const exact::Circuit& c, const exac
     if (!spread) return std::nullopt;
     ExactWorstCase w;
     w.ohms = ohms;
-    w.resistorTolerance = spread->resistor;
     w.spread = *spread;
     w.nominal = c.currentThrough(ohms);
     w.extremes = exact::extremesOf(c, ohms, *spread);
@@ -91,16 +90,6 @@ std::string warningText(const ExactWorstCase& worst, const exact::Circuit& c) {
     return text;
 }
 
-std::string rangeOf(const exact::Rational& low, const exact::Rational& high) {
-    if (low == high) return exact::voltsText(low, 4);
-    return exact::significantText(low, 4) + "–" + exact::voltsText(high, 4);
-}
-
-std::string currentsOf(const exact::Extremes& e) {
-    return (e.least == 0 ? std::string("0") : exact::significantText(e.least * 1000, 3)) + "–" +
-           exact::milliamperesText(e.greatest);
-}
-
 }  // namespace
 
 bool isAcceptedTolerance(double percent) { return percent >= 0 && percent <= kLargestTolerancePercent; }
@@ -133,7 +122,7 @@ std::optional<WorstCase> worstCase(const CalculatorFields& f, const ResistorSeri
     const exact::Extremes& e = w->extremes;
     const exact::Circuit& c = *reading.circuit;
     WorstCase result{d(w->ohms),
-                     d(w->resistorTolerance),
+                     d(w->spread.resistor),
                      d(w->nominal),
                      d(e.least),
                      d(e.greatest),
@@ -184,10 +173,10 @@ ToleranceTexts toleranceTexts(const CalculatorFields& f, const ResistorSeries& s
     texts.greatest = milliamperesText(e.greatest);
     texts.greatestPower = exact::wattsText(e.greatestPower);
     texts.rating = neededRatingText(e.rating);
-    texts.supplyRange = rangeOf(w->spread.lowestSupply, w->spread.highestSupply);
+    texts.supplyRange = exact::voltageRangeText(w->spread.lowestSupply, w->spread.highestSupply);
     if (w->safe) {
         texts.safeResistor = exact::ohmsText(*w->safeOhms, series.digits);
-        texts.safeCurrents = currentsOf(*w->safe);
+        texts.safeCurrents = exact::currentRangeText(*w->safe);
         texts.safePower = exact::wattsText(w->safe->greatestPower);
         texts.safeRating = neededRatingText(w->safe->rating);
     }
@@ -204,7 +193,7 @@ std::string worstCaseValueLine(const CalculatorFields& f, const ResistorSeries& 
     const auto ohms = exact::worstCaseValue(c, *spread, series);
     if (!ohms) return {};
     const exact::Extremes e = exact::extremesOf(c, *ohms, *spread);
-    return exact::worstCaseValueHead(c.current, *ohms, series) + " → " + currentsOf(e) + ", en çok " +
+    return exact::worstCaseValueHead(c.current, *ohms, series) + " → " + exact::currentRangeText(e) + ", en çok " +
            exact::wattsText(e.greatestPower) + " — " + neededRatingText(e.rating);
 }
 

@@ -121,6 +121,18 @@ std::string elementVoltageWarning(const Rational& volts, const std::optional<dou
            significantText(limit, 3) + " V'a dayanır: " + countText + " eş direnci seri bağlayın.";
 }
 
+std::string currentRangeText(const Extremes& extremes) {
+    return (extremes.least == 0 ? std::string("0") : significantText(extremes.least * 1000, 3)) + "–" +
+           milliamperesText(extremes.greatest);
+}
+
+std::string voltageRangeText(const Rational& lowest, const Rational& highest) {
+    if (lowest == highest) return voltsText(lowest, 4);
+    return significantText(lowest, 4) + "–" + voltsText(highest, 4);
+}
+
+bool aboveTouchSafe(const Rational& volts) { return volts > static_cast<long long>(kTouchSafeVolts); }
+
 std::optional<Rational> currentLimitOf(const Tolerances& tolerances) {
     if (!tolerances.currentLimitMilliamperes) return std::nullopt;
     return decimalOf(*tolerances.currentLimitMilliamperes) / 1000;
