@@ -11,14 +11,20 @@ set -eu
 build=${1:?usage: fuzz/run.sh <builddir> <seconds> [target ...]}
 seconds=${2:?usage: fuzz/run.sh <builddir> <seconds> [target ...]}
 shift 2
-targets=${*:-parse_real parse_integer number_formats trim ticks}
 here=$(cd "$(dirname "$0")" && pwd)
+# Without names: every target the build folder has.
+if [ $# -gt 0 ]; then
+  targets=$*
+else
+  targets=$(cd "$build/fuzz" && for f in fuzz_*; do [ -x "$f" ] && echo "${f#fuzz_}"; done)
+fi
 
 status=0
 for target in $targets; do
   program="$build/fuzz/fuzz_$target"
   log="$build/fuzz-$target.log"
   scratch=$(mktemp -d)
+  mkdir -p "$here/corpus/$target"
   if "$program" -max_total_time="$seconds" -print_final_stats=1 -artifact_prefix="$build/fuzz-$target-" \
       "$scratch" "$here/corpus/$target" >"$log" 2>&1; then
     runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
