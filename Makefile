@@ -176,7 +176,8 @@ fuzz-smoke: deps
 	./fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # Starts the window under valgrind, closes it as a window manager would and
-# fails on memory definitely lost (tools/valgrind.supp: toolkit allocations).
+# fails on memory definitely, indirectly or possibly lost (tools/valgrind.supp:
+# toolkit allocations).
 LEAK_PACKAGES := valgrind xdotool
 leak-check: deps
 	$(call install_missing,$(LEAK_PACKAGES))

@@ -93,6 +93,13 @@ foreach(_font LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
       "made from Liberation Sans Regular and Bold: install them (Debian: fonts-liberation2) or "
       "set -DLEDCALC_FONT_DIR=<folder holding both files>.")
   endif()
+  file(SIZE ${LEDCALC_FONT_DIR}/${_font} _size)
+  if(_size EQUAL 0)
+    message(FATAL_ERROR
+      "${LEDCALC_FONT_DIR}/${_font} is empty (0 bytes). The window's faces are made from it: "
+      "reinstall its package (Debian: apt-get install --reinstall fonts-liberation2) or "
+      "set -DLEDCALC_FONT_DIR=<folder holding intact copies>.")
+  endif()
 endforeach()
 function(_ledcalc_has_fonttools result candidate)
   execute_process(COMMAND ${candidate} -c "import fontTools.subset"

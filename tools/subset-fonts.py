@@ -23,6 +23,8 @@ same fonts give the same bytes.
 Needs fontTools (Debian: python3-fonttools).
 """
 import os
+import shutil
+import subprocess
 import sys
 
 from fontTools import subset
@@ -74,6 +76,50 @@ def rename(font, style):
         names.setName(text, name_id, 3, 1, 0x409)
 
 
+def package_of(path):
+    """The Debian package a file belongs to, for the message that names it."""
+    if shutil.which("dpkg-query"):
+        found = subprocess.run(["dpkg-query", "-S", os.path.realpath(path)],
+                               capture_output=True, text=True, check=False)
+        if found.returncode == 0 and ":" in found.stdout:
+            return found.stdout.split(":", 1)[0].split(",")[0].strip()
+    return "fonts-liberation2"
+
+
+def unusable(path, why):
+    package = package_of(path)
+    sys.exit(f"subset-fonts.py: {path}: {why}. The window's faces are made from this file; "
+             f"it comes from the package {package}: reinstall it (Debian: "
+             f"apt-get install --reinstall {package}) or set -DLEDCALC_FONT_DIR "
+             f"to a folder with intact copies.")
+
+
+def describe(error):
+    return f"{type(error).__name__}: {error}" if str(error) else type(error).__name__
+
+
+def open_face(path):
+    """Reads a source face, or stops with a message naming the file and its
+    package: a missing, empty or damaged font file would otherwise end the
+    build in a library traceback."""
+    try:
+        size = os.path.getsize(path)
+    except OSError as error:
+        unusable(path, f"cannot be read ({error.strerror})")
+    if size == 0:
+        unusable(path, "the file is empty (0 bytes)")
+    try:
+        font = TTFont(path, recalcTimestamp=False, lazy=False)
+        if "glyf" not in font or "cmap" not in font:
+            unusable(path, "not a TrueType font with outlines")
+        font.getBestCmap()
+        return font
+    except SystemExit:
+        raise
+    except Exception as error:  # fontTools raises many kinds on damaged data
+        unusable(path, f"not a readable TrueType font ({describe(error)})")
+
+
 def main():
     if len(sys.argv) < 3:
         sys.exit("usage: subset-fonts.py <font dir> <out dir> <source file>...")
@@ -87,10 +133,14 @@ def main():
     options.drop_tables += ["FFTM"]  # the font editor's own time stamps
     os.makedirs(out_dir, exist_ok=True)
     for file, style in FACES:
-        font = TTFont(os.path.join(font_dir, file), recalcTimestamp=False)
+        path = os.path.join(font_dir, file)
+        font = open_face(path)
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
-        subsetter.subset(font)
+        try:
+            subsetter.subset(font)
+        except Exception as error:  # damage in a table the reader did not touch
+            unusable(path, f"its tables cannot be cut ({describe(error)})")
         rename(font, style)
         font.save(os.path.join(out_dir, f"{POSTSCRIPT_FAMILY}-{style}.ttf"))
 
