@@ -8,8 +8,8 @@
 
 #include "core/calculator.h"
 #include "core/mode.h"
+#include "ui/restingtimer.h"
 
-#include <QProperty>
 #include <QWidget>
 
 #include <array>
@@ -83,7 +83,7 @@ public:
     ui::StdLabel* bsSkinStdLabel16;
     ui::StdLabel* bsSkinStdLabel15;
     ui::StdLabel* bsSkinStdLabel13;
-    QTimer* Timer1;
+    ui::RestingTimer* Timer1;
     ui::StdLabel* bsSkinStdLabel1;
     ui::StdLabel* bsSkinStdLabel2;
     ui::StdLabel* bsSkinStdLabel3;
@@ -152,7 +152,6 @@ private:
     // controls' change notifications alone (mirrorControls).
     core::CalculatorFields shown_;
     core::CalculatorFields ticked_;              // scratch copy a tick works on
-    QPropertyNotifier calculationSwitched_;      // Timer1 started or stopped
     bool writingTick_ = false;                   // a tick's results are being written
     details::DetailsWindow* details_ = nullptr;  // built on the first F2
 };

@@ -45,6 +45,8 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/ui/numberrule.cpp
   ${LEDCALC_ROOT}/ui/palette.h
   ${LEDCALC_ROOT}/ui/palette.cpp
+  ${LEDCALC_ROOT}/ui/restingtimer.h
+  ${LEDCALC_ROOT}/ui/restingtimer.cpp
   ${LEDCALC_ROOT}/ui/screenplace.h
   ${LEDCALC_ROOT}/ui/screenplace.cpp
   ${LEDCALC_ROOT}/ui/skincombobox.h

@@ -257,8 +257,9 @@ QString MonkeyTest::act() {
 // has settled the inputs. False when the calculation timer is off.
 bool MonkeyTest::waitForCalculationTick() {
     QTest::qWait(5);
-    if (!window_->Timer1->isActive()) return false;
-    QSignalSpy tick(window_->Timer1, &QTimer::timeout);
+    if (!window_->Timer1->isEnabled()) return false;
+    if (!window_->Timer1->isTicking()) return true;  // resting: nothing it reads has changed
+    QSignalSpy tick(window_->Timer1, &ui::RestingTimer::timeout);
     return tick.wait(2000);
 }
 

@@ -72,7 +72,7 @@ private:
 private Q_SLOTS:
     void init() {
         window = openWindow();
-        window->Timer1->stop();  // the ticks play no part here
+        window->Timer1->setEnabled(false);  // the ticks play no part here
         window->Timer2->stop();
         QGuiApplication::clipboard()->clear();
     }
