@@ -535,7 +535,7 @@ TEST(CliWorstCase, StringPlansForTheRequestsWorstCase) {
     std::vector<std::string> json = limited;
     json.push_back("-j");
     const auto row = nlohmann::json::parse(runCli(json).out);
-    EXPECT_EQ(row["tolerances"]["currentLimit"], 25);
+    EXPECT_EQ(row["tolerances"]["currentLimit"], 0.025);
     EXPECT_EQ(row["tolerances"]["aboveLimit"], true);
     const auto& p = row["strings"]["plan"];
     EXPECT_EQ(p["warnings"], nlohmann::json::array({"4 LED'lik dizilerde: En yüksek akım 28,4 mA, 25 mA sınırının "
@@ -669,14 +669,17 @@ TEST(CliJson, ReadsBackAsTheWindowsTextsAndNumbers) {
     EXPECT_EQ(row["inputs"]["LEDs"]["value"], 6);
 
     const auto typical = nlohmann::json::parse(runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-j"}).out);
+    EXPECT_EQ(typical["schema"], 2);
+    // Every value in ohms, whatever unit the field's text is in; the
+    // current typed in mA in amperes.
     const auto& results = typical["results"];
-    EXPECT_EQ(results["OEdit"]["value"], 300);
-    EXPECT_EQ(results["KEdit"]["value"], 0.3);
-    EXPECT_EQ(results["GEdit"]["value"], 3e-7);
-    EXPECT_EQ(results["PEdit"]["value"], 300000000000000);
+    for (const char* field : {"GEdit", "MEdit", "KEdit", "OEdit", "PEdit", "Nedit", "MiEdit", "MeEdit"})
+        EXPECT_EQ(results[field]["value"], 300) << field;
+    EXPECT_EQ(results["GEdit"]["text"], "0,0000003");
     EXPECT_EQ(results["ToEdit"]["label"], "Tolerans ±");
     EXPECT_EQ(results["ToEdit"]["value"], nullptr);
-    EXPECT_EQ(typical["inputs"]["LEDI"]["value"], 20);
+    EXPECT_EQ(typical["inputs"]["LEDI"]["text"], "20");
+    EXPECT_EQ(typical["inputs"]["LEDI"]["value"], 0.02);
     EXPECT_EQ(typical["countLowered"], false);
 }
 
@@ -703,8 +706,8 @@ TEST(CliJson, TolerancesAndStringPlanAsTextsAndPlainNumbers) {
     const auto row = nlohmann::json::parse(run.out);
     const auto& tolerances = row["tolerances"];
     EXPECT_EQ(tolerances["supply"]["text"], "±%5,5");
-    EXPECT_EQ(tolerances["supply"]["value"], 5.5);
-    EXPECT_EQ(tolerances["ledVoltage"]["value"], 10);
+    EXPECT_EQ(tolerances["supply"]["value"], 0.055);
+    EXPECT_EQ(tolerances["ledVoltage"]["value"], 0.1);
     EXPECT_EQ(tolerances["resistor"]["value"], 300);
     EXPECT_EQ(tolerances["resistorTolerance"]["text"], "E24 (±%5)");
     EXPECT_EQ(tolerances["nominal"]["text"], "20,0 mA");
@@ -816,12 +819,9 @@ TEST(CliDifferential, SameTextsAsTheWindowsTicksOnRandomInputs) {
         args.insert(args.end(), {"--series", std::string(series.name), "--json"});
         const auto run = runCli(args);
         SCOPED_TRACE(testing::PrintToString(args));
-        if (!allValid) {
-            EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.out, "");
-            continue;
-        }
-        ASSERT_NE(run.status, 2) << run.err;
+        // A row the ticks cannot work with is written with its outcome
+        // like the others.
+        EXPECT_EQ(run.status == 2, !allValid) << run.err;
         auto json = nlohmann::json::parse(run.out);
         if (windows.size() == 1) json = nlohmann::json::array({json});
         ASSERT_EQ(json.size(), windows.size());
