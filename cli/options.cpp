@@ -29,6 +29,7 @@ struct Given {
     std::optional<std::string> supplyMin, supplyMax, preset, currentLimit;
     std::vector<std::string> givenTwice;  // options of a single value given more than once
     bool json = false;
+    bool csv = false;
 };
 
 std::string typeNamesText() {
@@ -115,7 +116,9 @@ std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
           "Toplam LED: bu kadar LED için paralel dizi planı, her diziye kendi direnci (--series ya da E24)");
     value("--per-string", given.perString, "SAYI", "Dizi başına LED (--total ile); verilmezse en az dizili plan");
     value("--battery", given.battery, "mAh", "Pil kapasitesi (--total ile): pilin kaç saat yettiği");
-    app.add_flag("-j,--json", given.json, "Sonuçları JSON olarak yazar");
+    app.add_flag("-j,--json", given.json, "Sonuçları JSON olarak yazar (sayılar SI birimlerinde)");
+    app.add_flag("--csv", given.csv,
+                 "Sonuçları hesap tablosu için CSV olarak yazar: başlık satırı, ondalık nokta, birimler başlıkta");
     app.allow_extras();
     app.footer("LED tipleri:\n" + typeListText() + "\nBesleme aralıkları (--preset):\n" + presetListText() +
                "\n--series verilince (ya da yalnız bir tolerans, besleme aralığı ya da akım sınırı verilince, E24 "
@@ -125,8 +128,12 @@ std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
                "durumun köşelerini verir. Dizi planı da aynı en kötü duruma göre yapılır. Birden çok beslemede "
                "tolerans ve dizi planı yalnızca JSON'da yer alır.\n"
                "\nSayılar ondalık virgül ya da nokta alır: 13,8 ve 13.8 aynıdır.\n"
-               "Çıkış durumu: 0 direnç hesaplandı, 1 Dirence Gerek Yok, 2 hatalı girdi ya da hesaplanamayan değerler, "
-               "3 LED'ler dirence gerilim bırakmıyor (0 Ω).\n\n"
+               "JSON'da her sayı SI birimindedir (A, V, W, Ω, saat), yüzdeler kesirdir (%5: 0.05); \"schema\" "
+               "biçimin sürümünü verir. CSV'de sayılar ondalık noktayla yazılır, her sütunun birimi başlığındadır.\n"
+               "Her besleme kendi satırını kendi sonucuyla alır; hesaplanamayan bir satır ötekileri durdurmaz.\n"
+               "Çıkış durumu: 0 her satırda direnç hesaplandı, 1 bir beslemede Dirence Gerek Yok, 2 hatalı komut "
+               "satırı (hiçbir şey yazılmaz) ya da hesaplanamayan bir satır, 3 LED'ler bir satırda dirence gerilim "
+               "bırakmıyor (0 Ω), 5 bellek yetmedi; birkaç satırda önce 2, sonra 3, sonra 1 gelir.\n\n"
                "Örnekler:\n"
                "  ledcalc-cli --supply 12 --led-voltage 2 --current 20 --count 3\n"
                "  ledcalc-cli --supply 5 --type mavi --count 1 --series E96\n"
@@ -150,6 +157,9 @@ public:
     std::variant<Request, Answer> read() {
         Request request;
         request.json = given_.json;
+        request.csv = given_.csv;
+        if (given_.json && given_.csv)
+            errors_.push_back("--json ile --csv birlikte verilemez: çıktı ya JSON ya CSV olur");
         for (const std::string& option : given_.givenTwice) errors_.push_back(option + " yalnızca bir kez verilebilir");
 
         if (given_.type) {

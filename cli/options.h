@@ -37,6 +37,7 @@ struct Request {
     std::optional<core::StringRequest> strings;
     std::string perString;  // the LEDs per string as given, for a message
     bool json = false;
+    bool csv = false;
 };
 
 // What to print and the exit status when the command line itself answers

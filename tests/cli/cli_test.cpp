@@ -353,6 +353,44 @@ const CommandLine kCommandLines[] = {
      "Dikkat: 60 V üzerindeki gerilim dokunmaya karşı güvenli değildir; böyle bir kaynakta seri direnç tehlikelidir "
      "ve çok güç yakar.\n",
      ""},
+    {"a row that cannot be worked out among several: the others are printed, the row says why",
+     {"-s", "3", "-s", "3000", "-s", "1", "-u", "1", "-i", "0,001", "-n", "1"},
+     2,
+     "Gerilim  Led  Uyarı                                       GigaOhm  MegaOhm  KiloOhm      Ohm              "
+     "PikoOhm  "
+     "         NanoOhm       MikroOhm     MiliOhm  Tolerans ±           Öneri\n"
+     "      3    1  Maksimum 3 Adet Led Seri Bağlanabilir..       0,002        2    2.000  2000000  "
+     "2000000000000000000  "
+     "2000000000000000  2000000000000  2000000000  J = ± % 5  Tolerans  E24 (±%5): 2 MΩ → 0,001 mA, 0,000002 W — ⅛ W "
+     "direnç yeterli; E12 (±%10): 2,2 MΩ → 0,000909 mA, 0,0000018 W — ⅛ W direnç yeterli; En kötü durumda da en çok "
+     "0,001 mA: 2,4 MΩ\n"
+     "   3000    1  Maksimum 3000 Adet Led Seri Bağlanabilir..                                                         "
+     "                                                                    Sonuç yok: gereken direnç 2.147.483.647 Ω'un "
+     "üzerinde.\n"
+     "      1    1  Maksimum 1 Adet Led Seri Bağlanabilir..           0        0        0        0                    "
+     "0 "
+     "                0              0           0  J = ± % 5  Tolerans  Bu kadar LED ile dirence gerilim kalmıyor: "
+     "LED'ler kaynağın bütün gerilimini alıyor; LED sayısını azaltın.\n",
+     "ledcalc-cli: --supply \"3000\", --led-voltage \"1\", --current \"0,001\", --count \"1\": bu değerlerle direnç "
+     "hesaplanamıyor. Sonuç yok: gereken direnç 2.147.483.647 Ω'un üzerinde.\n"},
+    {"CSV: a heading with the units, the decimal point, the count as given beside the count as checked",
+     {"-s", "9", "-s", "1,5", "-s", "13.8", "-u", "3,2", "-i", "20", "-n", "3", "--csv"},
+     1,
+     "Gerilim (V),Led,Girilen Led,Uyarı,GigaOhm (GΩ),MegaOhm (MΩ),KiloOhm (kΩ),Ohm (Ω),PikoOhm (pΩ),NanoOhm "
+     "(nΩ),MikroOhm (µΩ),MiliOhm (mΩ),Tolerans ±,Öneri,Durum\n"
+     "9,2,3,Maksimum 2 Adet Led Seri Bağlanabilir..,0.00000013,0.00013,0.13,130,130000000000000,130000000000,"
+     "130000000,130000,J = ± % 5  Tolerans,\"E24 (±%5): 130 Ω → 20 mA, 0,052 W — ⅛ W direnç yeterli; E12 (±%10): 150 "
+     "Ω → 17,3 mA, 0,045 W — ⅛ W direnç yeterli; En kötü durumda da en çok 20 mA: 200 Ω\",0\n"
+     "1.5,3,3,Dirence Gerek Yok,,,,,,,,,,,1\n"
+     "13.8,3,3,Maksimum 4 Adet Led Seri Bağlanabilir..,0.000000211,0.000211,0.211,211,211000000000000,211000000000,"
+     "211000000,211000,J = ± % 5  Tolerans,\"E24 (±%5): 220 Ω → 19,1 mA, 0,08 W — ¼ W direnç yeterli; E12 (±%10): "
+     "220 Ω → 19,1 mA, 0,08 W — ¼ W direnç yeterli; En kötü durumda da en çok 20 mA: 330 Ω\",0\n",
+     ""},
+    {"JSON or CSV, not both",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--json", "--csv"},
+     2,
+     "",
+     "ledcalc-cli: --json ile --csv birlikte verilemez: çıktı ya JSON ya CSV olur\n" + kHelpHint},
     {"version", {"--version"}, 0, "ledcalc-cli " LEDCALC_VERSION "\n", ""},
 };
 
@@ -370,10 +408,26 @@ TEST(CliCommandLines, HelpNamesEveryOptionAndType) {
     const auto run = runCli({"-h"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* text : {"Kullanım: ledcalc-cli", "--supply", "--led-voltage", "--current", "--count", "--type",
-                             "--supply-tolerance", "--led-tolerance", "--supply-min", "--supply-max", "--preset",
-                             "--current-limit", "--total", "--per-string", "--battery", "--json", "--version",
-                             "parlak-kirmizi  Parlak Kırmızı 5mm", "car             Otomobil 12 V (12–14,4 V)"})
+    for (const char* text : {"Kullanım: ledcalc-cli",
+                             "--supply",
+                             "--led-voltage",
+                             "--current",
+                             "--count",
+                             "--type",
+                             "--supply-tolerance",
+                             "--led-tolerance",
+                             "--supply-min",
+                             "--supply-max",
+                             "--preset",
+                             "--current-limit",
+                             "--total",
+                             "--per-string",
+                             "--battery",
+                             "--json",
+                             "--csv",
+                             "--version",
+                             "parlak-kirmizi  Parlak Kırmızı 5mm",
+                             "car             Otomobil 12 V (12–14,4 V)"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
@@ -535,7 +589,7 @@ TEST(CliWorstCase, StringPlansForTheRequestsWorstCase) {
     std::vector<std::string> json = limited;
     json.push_back("-j");
     const auto row = nlohmann::json::parse(runCli(json).out);
-    EXPECT_EQ(row["tolerances"]["currentLimit"], 25);
+    EXPECT_EQ(row["tolerances"]["currentLimit"], 0.025);
     EXPECT_EQ(row["tolerances"]["aboveLimit"], true);
     const auto& p = row["strings"]["plan"];
     EXPECT_EQ(p["warnings"], nlohmann::json::array({"4 LED'lik dizilerde: En yüksek akım 28,4 mA, 25 mA sınırının "
@@ -575,6 +629,34 @@ TEST(CliWorstCase, TouchSafetyNoteOnceAbove60Volts) {
     EXPECT_EQ(safe["safetyNote"], nullptr);
     EXPECT_EQ(safe["strings"]["plan"]["warnings"], nlohmann::json::array());
 }
+
+#ifndef _WIN32
+// Out of memory: the program's own message and status, not an abort. The
+// address space is limited to a little more than the program needs to
+// start, found by trying, and the command line asks for much more: every
+// long argument is copied as it is read.
+TEST(CliMemory, RunningOutEndsWithAMessageAndItsStatus) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#endif
+    if (!std::string(LEDCALC_TEST_EMULATOR).empty()) GTEST_SKIP() << "the emulator's own memory counts too";
+    long low = 1024, high = 256 * 1024;  // KiB: too little to start, and enough
+    ASSERT_EQ(clitest::runCliWithMemoryLimit({"--version"}, high).status, 0);
+    while (high - low > 256) {
+        const long middle = (low + high) / 2;
+        (clitest::runCliWithMemoryLimit({"--version"}, middle).status == 0 ? high : low) = middle;
+    }
+    // 1,5 MB of arguments, none of them a number: with memory enough, a
+    // plain refusal.
+    std::vector<std::string> args;
+    for (int i = 0; i < 15; ++i) args.insert(args.end(), {"-s", std::string(100000, 'x')});
+    args.insert(args.end(), {"-u", "2", "-i", "20", "-n", "1"});
+    EXPECT_EQ(runCli(args).status, 2);
+    const auto run = clitest::runCliWithMemoryLimit(args, high + 4 * 1024);
+    EXPECT_EQ(run.status, 5) << "started with " << high << " KiB";
+    EXPECT_EQ(run.err, "ledcalc-cli: bellek yetmedi; çıktı yarıda kalmış olabilir.\n");
+}
+#endif
 
 // The window's ticks on the same inputs, as the window runs them.
 core::CalculatorFields windowAfterTicks(core::CalculatorFields f, bool& valid) {
@@ -669,14 +751,17 @@ TEST(CliJson, ReadsBackAsTheWindowsTextsAndNumbers) {
     EXPECT_EQ(row["inputs"]["LEDs"]["value"], 6);
 
     const auto typical = nlohmann::json::parse(runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-j"}).out);
+    EXPECT_EQ(typical["schema"], 2);
+    // Every value in ohms, whatever unit the field's text is in; the
+    // current typed in mA in amperes.
     const auto& results = typical["results"];
-    EXPECT_EQ(results["OEdit"]["value"], 300);
-    EXPECT_EQ(results["KEdit"]["value"], 0.3);
-    EXPECT_EQ(results["GEdit"]["value"], 3e-7);
-    EXPECT_EQ(results["PEdit"]["value"], 300000000000000);
+    for (const char* field : {"GEdit", "MEdit", "KEdit", "OEdit", "PEdit", "Nedit", "MiEdit", "MeEdit"})
+        EXPECT_EQ(results[field]["value"], 300) << field;
+    EXPECT_EQ(results["GEdit"]["text"], "0,0000003");
     EXPECT_EQ(results["ToEdit"]["label"], "Tolerans ±");
     EXPECT_EQ(results["ToEdit"]["value"], nullptr);
-    EXPECT_EQ(typical["inputs"]["LEDI"]["value"], 20);
+    EXPECT_EQ(typical["inputs"]["LEDI"]["text"], "20");
+    EXPECT_EQ(typical["inputs"]["LEDI"]["value"], 0.02);
     EXPECT_EQ(typical["countLowered"], false);
 }
 
@@ -703,8 +788,8 @@ TEST(CliJson, TolerancesAndStringPlanAsTextsAndPlainNumbers) {
     const auto row = nlohmann::json::parse(run.out);
     const auto& tolerances = row["tolerances"];
     EXPECT_EQ(tolerances["supply"]["text"], "±%5,5");
-    EXPECT_EQ(tolerances["supply"]["value"], 5.5);
-    EXPECT_EQ(tolerances["ledVoltage"]["value"], 10);
+    EXPECT_EQ(tolerances["supply"]["value"], 0.055);
+    EXPECT_EQ(tolerances["ledVoltage"]["value"], 0.1);
     EXPECT_EQ(tolerances["resistor"]["value"], 300);
     EXPECT_EQ(tolerances["resistorTolerance"]["text"], "E24 (±%5)");
     EXPECT_EQ(tolerances["nominal"]["text"], "20,0 mA");
@@ -752,6 +837,85 @@ TEST(CliJson, SeveralSuppliesAreAnArrayInTheirOrder) {
     EXPECT_EQ(rows[1]["results"]["OEdit"]["text"], "");
     EXPECT_EQ(rows[1]["results"]["OEdit"]["value"], nullptr);
     EXPECT_EQ(rows[2]["results"]["OEdit"]["text"], "734");
+}
+
+// Each row carries its own status and reason; the others are written as
+// they would be alone, and the exit status tells that a row failed.
+TEST(CliJson, RowsKeepTheirOwnOutcome) {
+    const auto run = runCli({"-s", "5", "-s", "12", "-s", "24", "-u", "2", "-i", "20", "-n", "1", "--total", "11",
+                             "--per-string", "5", "-j"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "ledcalc-cli: --supply \"5\", --per-string \"5\": 5 LED'lik dizi dirence gerilim bırakmıyor (5 × 2 V ≥ 5 "
+              "V): bir dizide en çok 2 LED olabilir.\n");
+    const auto rows = nlohmann::json::parse(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["status"], 2);
+    EXPECT_EQ(rows[0]["why"], rows[0]["strings"]["text"][0]);
+    EXPECT_EQ(rows[0]["strings"]["plan"], nullptr);
+    EXPECT_EQ(rows[0]["results"]["OEdit"]["value"], 150);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(rows[i]["status"], 0);
+        EXPECT_EQ(rows[i]["why"], "");
+        EXPECT_EQ(rows[i]["strings"]["plan"]["groups"][0]["ledsPerString"], 5);
+    }
+
+    // One supply the ticks cannot work with: its object in JSON, its
+    // message on standard error.
+    const auto one = runCli({"-s", "12", "-u", "2", "-i", "00", "-n", "1", "-j"});
+    EXPECT_EQ(one.status, 2);
+    EXPECT_NE(one.err.find("Sonuç yok: LED akımı 0 olamaz."), std::string::npos) << one.err;
+    const auto row = nlohmann::json::parse(one.out);
+    EXPECT_EQ(row["outcome"], "zero-current");
+    EXPECT_EQ(row["status"], 2);
+    EXPECT_EQ(row["results"]["OEdit"]["value"], nullptr);
+}
+
+// The cells of a CSV line (RFC 4180: quoted where they hold a comma or a
+// quote, a quote in them doubled).
+std::vector<std::string> csvCells(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+            cells.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    return cells;
+}
+
+// With the standard values: every line as many cells as the heading, the
+// numbers without thousands points, the texts as the table's.
+TEST(CliCsv, ReadsBackCellByCell) {
+    const auto run = runCli({"-s", "3", "-s", "3000", "-u", "1", "-i", "0,001", "-n", "1", "-e", "E12", "--csv"});
+    EXPECT_EQ(run.status, 2);
+    std::vector<std::vector<std::string>> lines;
+    for (std::size_t start = 0; start < run.out.size();) {
+        const std::size_t end = run.out.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << "every line ends with a line end";
+        lines.push_back(csvCells(run.out.substr(start, end - start)));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    const auto& heading = lines[0];
+    for (const auto& line : lines) EXPECT_EQ(line.size(), heading.size());
+    const auto at = [&](std::size_t line, const char* column) {
+        const auto c = std::find(heading.begin(), heading.end(), column);
+        return c == heading.end() ? std::string("(no column)") : lines[line][std::size_t(c - heading.begin())];
+    };
+    EXPECT_EQ(at(1, "KiloOhm (kΩ)"), "2000");
+    EXPECT_EQ(at(1, "GigaOhm (GΩ)"), "0.002");
+    EXPECT_EQ(at(1, "Üstteki değer").rfind("2,2 MΩ (kırmızı, kırmızı, yeşil, gümüş) → 0,000909 mA", 0), 0u);
+    EXPECT_EQ(at(1, "Durum"), "0");
+    EXPECT_EQ(at(2, "Ohm (Ω)"), "");
+    EXPECT_EQ(at(2, "Öneri"), "Sonuç yok: gereken direnç 2.147.483.647 Ω'un üzerinde.");
+    EXPECT_EQ(at(2, "Durum"), "2");
 }
 
 // Field texts as a user types them: digits with at most one comma, now and
@@ -816,12 +980,9 @@ TEST(CliDifferential, SameTextsAsTheWindowsTicksOnRandomInputs) {
         args.insert(args.end(), {"--series", std::string(series.name), "--json"});
         const auto run = runCli(args);
         SCOPED_TRACE(testing::PrintToString(args));
-        if (!allValid) {
-            EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.out, "");
-            continue;
-        }
-        ASSERT_NE(run.status, 2) << run.err;
+        // A row the ticks cannot work with is written with its outcome
+        // like the others.
+        EXPECT_EQ(run.status == 2, !allValid) << run.err;
         auto json = nlohmann::json::parse(run.out);
         if (windows.size() == 1) json = nlohmann::json::array({json});
         ASSERT_EQ(json.size(), windows.size());

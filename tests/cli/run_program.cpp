@@ -23,10 +23,9 @@ std::vector<std::string> commandLine(const std::vector<std::string>& args) {
     return line;
 }
 
-}  // namespace
-
-Run runCli(const std::vector<std::string>& args) {
-    const std::vector<std::string> line = commandLine(args);
+// Starts `line` (its first word looked up on the PATH) and reads what it
+// writes until it ends.
+Run runLine(const std::vector<std::string>& line) {
     std::vector<char*> argv;
     for (const std::string& arg : line) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -70,6 +69,17 @@ Run runCli(const std::vector<std::string>& args) {
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+}  // namespace
+
+Run runCli(const std::vector<std::string>& args) { return runLine(commandLine(args)); }
+
+Run runCliWithMemoryLimit(const std::vector<std::string>& args, long kibibytes) {
+    std::vector<std::string> line = {"sh", "-c", "ulimit -v \"$0\" && exec \"$@\"", std::to_string(kibibytes),
+                                     LEDCALC_CLI};
+    line.insert(line.end(), args.begin(), args.end());
+    return runLine(line);
 }
 
 }  // namespace clitest

@@ -15,4 +15,10 @@ struct Run {
 // the tests run on another architecture.
 Run runCli(const std::vector<std::string>& args);
 
+#ifndef _WIN32
+// The same, with the program's address space limited to `kibibytes` (the
+// shell's ulimit -v), on this machine without an emulator.
+Run runCliWithMemoryLimit(const std::vector<std::string>& args, long kibibytes);
+#endif
+
 }  // namespace clitest
