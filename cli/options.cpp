@@ -130,8 +130,7 @@ std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
           "onlarsız, adın başı da olur; gerilimi ve akımı tipten gelir");
     value("-e,--series", given.series, "AD",
           "Standart seri (E6, E12, E24, E48, E96, E192; büyük ya da küçük harfle): sonucun altındaki ve üstündeki "
-          "değer, renk bantları ve "
-          "gücün nereye gittiği");
+          "değer, renk bantları ve gücün nereye gittiği");
     value("--supply-tolerance", given.supplyTolerance, "%",
           "Beslemenin toleransı, ± yüzde (0 ile 50 arası, varsayılan 5); --series ile gelir");
     value("--led-tolerance", given.ledTolerance, "%",

@@ -399,10 +399,26 @@ TEST(CliCommandLines, HelpNamesEveryOptionAndType) {
     const auto run = runCli({"-h"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* text : {"Kullanım: ledcalc-cli", "--supply", "--led-voltage", "--current", "--count", "--type",
-                             "--supply-tolerance", "--led-tolerance", "--supply-min", "--supply-max", "--preset",
-                             "--current-limit", "--total", "--per-string", "--battery", "--json", "--version",
-                             "parlak-kirmizi  Parlak Kırmızı 5mm", "car             Otomobil 12 V (12–14,4 V)"})
+    for (const char* text : {"Kullanım: ledcalc-cli",
+                             "--supply",
+                             "--led-voltage",
+                             "--current",
+                             "--count",
+                             "--type",
+                             "--supply-tolerance",
+                             "--led-tolerance",
+                             "--supply-min",
+                             "--supply-max",
+                             "--preset",
+                             "--current-limit",
+                             "--total",
+                             "--per-string",
+                             "--battery",
+                             "--json",
+                             "--version",
+                             "parlak-kirmizi  Parlak Kırmızı 5mm",
+                             "car             Otomobil 12 V (12–14,4 V)",
+                             "74 sonuçlar standart çıktıya yazılamadı"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
 
