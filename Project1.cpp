@@ -2,6 +2,7 @@
 // terminal without opening a window; otherwise brings up the window LED,
 // runs the event loop until it is closed and ends with exit status 0.
 #include "Unit1.h"
+#include "core/typedtext.h"
 #include "ui/fonts.h"
 
 #include <QApplication>
@@ -26,15 +27,20 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Bu yardımı gösterir"));
-    const QCommandLineOption version({"v", "version"}, QStringLiteral("Sürümü gösterir"));
+    // -v, and -V as ledcalc-cli takes it too: either program answers the other's.
+    const QCommandLineOption version({"v", "V", "version"}, QStringLiteral("Sürümü gösterir"));
     parser.addOption(help);
     parser.addOption(version);
     const bool parsed = parser.parse(arguments);
     const QString program = QStringLiteral("ledcalc");
     if (!parsed || !parser.positionalArguments().isEmpty()) {
+        // The argument as ledcalc-cli quotes one: cut to a readable length.
+        const auto quoted = [](const QString& text) {
+            return QString::fromStdString(core::quotedText(text.toStdString()));
+        };
         const QString error =
-            parsed ? QStringLiteral("fazladan argüman \"%1\"").arg(parser.positionalArguments().first())
-                   : QStringLiteral("bilinmeyen seçenek \"%1\"").arg(parser.unknownOptionNames().value(0));
+            parsed ? QStringLiteral("fazladan argüman %1").arg(quoted(parser.positionalArguments().first()))
+                   : QStringLiteral("bilinmeyen seçenek %1").arg(quoted(parser.unknownOptionNames().value(0)));
         print(stderr, program + QStringLiteral(": ") + error + QStringLiteral("\nYardım için: ledcalc --help\n"));
         return 2;
     }
@@ -42,8 +48,8 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         print(stdout, QStringLiteral("Kullanım: ledcalc [SEÇENEKLER]\n"
                                      "LED'e bağlanacak seri direnci hesaplayan pencereyi açar.\n\n"
                                      "Seçenekler:\n"
-                                     "  -h, --help     Bu yardımı gösterir\n"
-                                     "  -v, --version  Sürümü gösterir\n\n"
+                                     "  -h, --help         Bu yardımı gösterir\n"
+                                     "  -v, -V, --version  Sürümü gösterir\n\n"
                                      "Aynı hesap uçbirimde ve betiklerde: ledcalc-cli --help\n"));
         return 0;
     }

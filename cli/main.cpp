@@ -4,7 +4,9 @@
 // table, with --json or --csv the same as JSON or CSV, each row written as
 // it is made. Exit status 0 when a resistor was found, 1 for "Dirence
 // Gerek Yok", 2 for input it cannot work with, 3 when the LEDs leave no
-// voltage for a resistor (cli::exitStatus), 5 when memory runs out.
+// voltage for a resistor (cli::exitStatus), 5 when memory runs out, 74 when
+// the output could not be written (cli::kWriteFailedStatus).
+#include <cerrno>
 #include <cstdio>
 #include <memory>
 #include <new>
@@ -32,7 +34,51 @@ using cli::inQuotes;
 // The exit status when memory runs out.
 constexpr int kOutOfMemoryStatus = 5;
 
-void write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
+// The error of the first write to standard output that failed, 0 while
+// none has.
+int outputError = 0;
+
+void write(std::FILE* stream, const std::string& text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && stream == stdout && outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
+}
+
+// Why standard output took nothing more, in the program's own words (the C
+// library's are in the machine's language, often English).
+std::string writeErrorText(int error) {
+    switch (error) {
+        case ENOSPC:
+            return "aygıtta yer kalmadı";
+        case EBADF:
+            return "standart çıktı kapalı";
+        case EPIPE:
+            return "okuyan program çıktıyı kapattı";
+        case EFBIG:
+            return "dosya en büyük boyutuna ulaştı";
+#ifdef EDQUOT
+        case EDQUOT:
+            return "disk kotası doldu";
+#endif
+        case EIO:
+            return "giriş/çıkış hatası";
+        default:
+            return "hata kodu " + std::to_string(error);
+    }
+}
+
+// `status` once all that was written has reached standard output; when it
+// has not (a closed output, a full disk, >/dev/full), a message and the
+// status of its own, for --help and --version as for the results: a
+// script must not take a lost result for one written.
+int finished(int status) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && outputError == 0) outputError = errno != 0 ? errno : EIO;
+    if (outputError == 0 && std::ferror(stdout)) outputError = EIO;
+    if (outputError == 0) return status;
+    write(stderr, "ledcalc-cli: standart çıktıya yazılamadı: " + writeErrorText(outputError) + "\n");
+    return cli::kWriteFailedStatus;
+}
 
 // The inputs behind a row the ticks could not work with, named by option.
 std::string invalidInputs(const cli::Request& request, const std::string& supply) {
@@ -116,10 +162,9 @@ int main(int argc, char** argv) {
         if (const auto* answer = std::get_if<cli::Answer>(&read)) {
             write(stdout, answer->out);
             write(stderr, answer->err);
-            return answer->status;
+            return finished(answer->status);
         }
-        const int status = run(std::get<cli::Request>(read));
-        return std::fflush(stdout) == 0 ? status : 2;
+        return finished(run(std::get<cli::Request>(read)));
     } catch (const std::bad_alloc&) {
         return outOfMemory();
     }

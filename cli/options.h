@@ -48,6 +48,11 @@ struct Answer {
     std::string err;  // standard error
 };
 
+// The exit status when what was printed could not be written (standard
+// output closed or full): EX_IOERR of the BSD exit codes, apart from the
+// statuses of the calculation.
+inline constexpr int kWriteFailedStatus = 74;
+
 std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv);
 
 // A text the user gave, as the messages quote it: "12,5".

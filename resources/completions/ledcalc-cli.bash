@@ -58,7 +58,8 @@ truck' -- "$cur"))
 --total
 --per-string
 --battery
---json' -- "$cur"))
+--json
+--csv' -- "$cur"))
     fi
 }
 complete -F _ledcalc_cli ledcalc-cli

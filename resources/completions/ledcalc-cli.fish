@@ -2,7 +2,7 @@
 # and --preset take.
 complete -c ledcalc-cli -f
 complete -c ledcalc-cli -s h -l help -d 'Yardımı gösterir'
-complete -c ledcalc-cli -s V -l version -d 'Sürümü gösterir'
+complete -c ledcalc-cli -s v -s V -l version -d 'Sürümü gösterir'
 complete -c ledcalc-cli -s s -l supply -r -d 'Uygulanacak gerilim (V)'
 complete -c ledcalc-cli -s u -l led-voltage -r -d 'Ledin çalışma gerilimi (V)'
 complete -c ledcalc-cli -s i -l current -r -d 'Ledin akım şiddeti (mA)'
@@ -19,3 +19,4 @@ complete -c ledcalc-cli -l total -r -d 'Toplam LED'
 complete -c ledcalc-cli -l per-string -r -d 'Dizi başına LED'
 complete -c ledcalc-cli -l battery -r -d 'Pil kapasitesi (mAh)'
 complete -c ledcalc-cli -s j -l json -d 'Sonuçları JSON olarak yazar'
+complete -c ledcalc-cli -l csv -d 'Sonuçları CSV olarak yazar'

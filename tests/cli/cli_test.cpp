@@ -170,12 +170,14 @@ const CommandLine kCommandLines[] = {
      "ledcalc-cli: --type \"mor\" bilinen bir LED tipi değil; kısa adlar: kirmizi, amber, turuncu, sari, yesil, mavi, "
      "beyaz, parlak-kirmizi (ya da listedeki adı, ör. \"Standart Mavi 5mm\")\n" +
          kHelpHint},
-    {"the type's list text is compared exactly",
-     {"-s", "12", "-t", "standart mavi 5mm", "-n", "1"},
+    {"the beginning of several types' names",
+     {"-s", "12", "-t", "Standart", "-n", "1"},
      2,
      "",
-     "ledcalc-cli: --type \"standart mavi 5mm\" bilinen bir LED tipi değil; kısa adlar: kirmizi, amber, turuncu, sari, "
-     "yesil, mavi, beyaz, parlak-kirmizi (ya da listedeki adı, ör. \"Standart Mavi 5mm\")\n" +
+     "ledcalc-cli: --type \"Standart\" birden çok LED tipine uyuyor (Standart Kırmızı 5mm, Standart Amber 5mm, "
+     "Standart Turuncu 5mm, Standart Sarı 5mm, Standart Yeşil 5mm, Standart Mavi 5mm, Standart Beyaz 5mm); kısa "
+     "adlar: kirmizi, amber, turuncu, sari, yesil, mavi, beyaz, parlak-kirmizi (ya da listedeki adı, ör. "
+     "\"Standart Mavi 5mm\")\n" +
          kHelpHint},
     {"a type brings its own voltage",
      {"-s", "12", "-t", "mavi", "-u", "2", "-n", "1"},
@@ -392,6 +394,33 @@ const CommandLine kCommandLines[] = {
      "",
      "ledcalc-cli: --json ile --csv birlikte verilemez: çıktı ya JSON ya CSV olur\n" + kHelpHint},
     {"version", {"--version"}, 0, "ledcalc-cli " LEDCALC_VERSION "\n", ""},
+    {"version as the window program takes it", {"-v"}, 0, "ledcalc-cli " LEDCALC_VERSION "\n", ""},
+    {"version, short", {"-V"}, 0, "ledcalc-cli " LEDCALC_VERSION "\n", ""},
+    {"a value for a flag, in Turkish",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "1", "--json=maybe"},
+     2,
+     "",
+     "ledcalc-cli: --json bir değer almaz (\"maybe\" verildi)\n" + kHelpHint},
+    {"a very long argument is cut in the message",
+     {"-s", std::string(5000, '1') + "V", "-u", "2", "-i", "20", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --supply \"" + std::string(40, '1') +
+         "…\" geçerli bir sayı değil (rakamlar ve bir ondalık virgül ya da nokta). Lütfen Geçerli Değerler "
+         "Giriniz...\n" +
+         kHelpHint},
+    {"a very long unknown option",
+     {"-s", "12", "--" + std::string(5000, 'x')},
+     2,
+     "",
+     "ledcalc-cli: bilinmeyen seçenek \"--" + std::string(38, 'x') + "…\"\n" + kHelpHint},
+    {"bytes that are no UTF-8 are never copied into a message",
+     {"-s", "12", "-t", "k\xFFrm\xC4z\xC4\xB1", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --type \"k\uFFFDrm\uFFFDzı\" bilinen bir LED tipi değil; kısa adlar: kirmizi, amber, turuncu, "
+     "sari, yesil, mavi, beyaz, parlak-kirmizi (ya da listedeki adı, ör. \"Standart Mavi 5mm\")\n" +
+         kHelpHint},
 };
 
 TEST(CliCommandLines, ExactOutputAndStatus) {
@@ -427,9 +456,130 @@ TEST(CliCommandLines, HelpNamesEveryOptionAndType) {
                              "--csv",
                              "--version",
                              "parlak-kirmizi  Parlak Kırmızı 5mm",
-                             "car             Otomobil 12 V (12–14,4 V)"})
+                             "car             Otomobil 12 V (12–14,4 V)",
+                             "74 sonuçlar standart çıktıya yazılamadı"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
+
+// Names as people type them: in any letter case, with or without the
+// Turkish letters' marks, the beginning of one name.
+TEST(CliNames, TypesSeriesAndPresetsInAnyCase) {
+    const struct {
+        const char* typed;
+        const char* type;
+    } types[] = {
+        {"kırmızı", "Standart Kırmızı 5mm"},
+        {"KIRMIZI", "Standart Kırmızı 5mm"},
+        {"Kırmızı", "Standart Kırmızı 5mm"},
+        {"Sarı", "Standart Sarı 5mm"},
+        {"yeşil", "Standart Yeşil 5mm"},
+        {"YEŞİL", "Standart Yeşil 5mm"},
+        {"standart mavi 5mm", "Standart Mavi 5mm"},
+        {"STANDART BEYAZ 5MM", "Standart Beyaz 5mm"},
+        {"parlak kırmızı", "Parlak Kırmızı 5mm"},
+        {"Parlak-Kirmizi", "Parlak Kırmızı 5mm"},
+        {"ye", "Standart Yeşil 5mm"},
+        {"tur", "Standart Turuncu 5mm"},
+        {"standart k", "Standart Kırmızı 5mm"},
+    };
+    for (const auto& c : types) {
+        SCOPED_TRACE(c.typed);
+        const auto run = runCli({"-s", "12", "-t", c.typed, "-n", "1", "-j"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["type"]["text"], c.type);
+    }
+    for (const char* typed : {"e24", "E24", " e24 "}) {
+        const auto run = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-e", typed, "-j"});
+        ASSERT_EQ(run.status, 0) << typed << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["standard"]["series"], "E24") << typed;
+    }
+    const auto preset = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--preset", "CAR", "-j"});
+    ASSERT_EQ(preset.status, 0) << preset.err;
+    EXPECT_EQ(nlohmann::json::parse(preset.out)["tolerances"]["supplyRange"]["preset"]["key"], "car");
+    // A series is named whole: the beginning of one is another's name.
+    const auto prefix = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-e", "e1"});
+    EXPECT_EQ(prefix.status, 2);
+    EXPECT_EQ(
+        prefix.err,
+        "ledcalc-cli: --series \"e1\" bilinen bir seri değil; seriler: E6, E12, E24, E48, E96, E192\n" + kHelpHint);
+}
+
+// The counts of the string plan within their ranges, refused outside them
+// (never capped, never dropped), at both ends.
+TEST(CliRanges, CountsOutsideTheirRangesAreRefused) {
+    const std::vector<std::string> typical = {"-s", "12", "-u", "2", "-i", "20", "-n", "3"};
+    const struct {
+        std::vector<std::string> args;
+        std::string refusal;  // empty: accepted
+    } cases[] = {
+        {{"--total", "0"}, "--total \"0\": 1 ile 1.000 arasında bir sayı olmalı."},
+        {{"--total", "1"}, ""},
+        {{"--total", "1000"}, ""},
+        {{"--total", "1001"}, "--total \"1001\": 1 ile 1.000 arasında bir sayı olmalı."},
+        {{"--total", "11", "--per-string", "0"}, "--per-string \"0\": 1 ile 1.000 arasında bir sayı olmalı."},
+        {{"--total", "3", "--per-string", "1000"}, ""},  // more than the total: one string of all
+        {{"--total", "11", "--per-string", "1001"}, "--per-string \"1001\": 1 ile 1.000 arasında bir sayı olmalı."},
+        {{"--total", "11", "--battery", "0"}, "--battery \"0\": 1 ile 999.999 mAh arasında bir sayı olmalı."},
+        {{"--total", "11", "--battery", "1"}, ""},
+        {{"--total", "11", "--battery", "999999"}, ""},
+        {{"--total", "11", "--battery", "1000000"},
+         "--battery \"1000000\": 1 ile 999.999 mAh arasında bir sayı olmalı."},
+        // Beyond 32 bits as well, where the value was once capped.
+        {{"--total", "11", "--battery", "99999999999999999999999"},
+         "--battery \"99999999999999999999999\": 1 ile 999.999 mAh arasında bir sayı olmalı."},
+        {{"--total", "4294967297"}, "--total \"4294967297\": 1 ile 1.000 arasında bir sayı olmalı."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = typical;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(testing::PrintToString(args));
+        const auto run = runCli(args);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_NE(run.out.find("Dizi planı:"), std::string::npos);
+        } else {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "ledcalc-cli: " + c.refusal + "\n" + kHelpHint);
+        }
+    }
+    const auto battery = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--total", "11", "--battery", "999999"});
+    EXPECT_NE(battery.out.find("999.999 mAh pil: "), std::string::npos) << battery.out;
+}
+
+#ifndef _WIN32
+// Output that cannot be written is never taken for output written: a
+// message and status 74, for the results, the help and the version alike;
+// where nothing was to be written the status stays.
+TEST(CliWriteErrors, FullOrClosedOutputHasAStatusOfItsOwn) {
+    std::vector<std::string> manyRows = {"-u", "2", "-i", "20", "-n", "1"};
+    for (int supply = 3; supply < 400; ++supply) manyRows.insert(manyRows.end(), {"-s", std::to_string(supply)});
+    const std::vector<std::string> calls[] = {
+        {"-s", "12", "-u", "2", "-i", "20", "-n", "3"},
+        {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-j"},
+        manyRows,  // more than a buffer's worth: the writes fail before the flush
+        {"--help"},
+        {"--version"},
+        {"-V"},
+    };
+    for (const auto& [output, reason] : {std::pair{clitest::Output::Full, "aygıtta yer kalmadı"},
+                                         std::pair{clitest::Output::Closed, "standart çıktı kapalı"}}) {
+        for (const auto& args : calls) {
+            SCOPED_TRACE(testing::PrintToString(args));
+            const auto run = runCli(args, output);
+            EXPECT_EQ(run.status, 74);
+            EXPECT_EQ(run.err, std::string("ledcalc-cli: standart çıktıya yazılamadı: ") + reason + "\n");
+        }
+        // A wrong command line writes nothing to standard output.
+        const auto wrong = runCli({"-s", "12"}, output);
+        EXPECT_EQ(wrong.status, 2);
+        EXPECT_EQ(wrong.err,
+                  "ledcalc-cli: eksik: --led-voltage, --current, --count. Lütfen gerekli Boşlukları "
+                  "Doldurunuz...\n" +
+                      kHelpHint);
+    }
+}
+#endif
 
 // Each option of a single value, given twice, is refused in a message that
 // names it, whatever else is wrong with the line.
@@ -814,9 +964,10 @@ TEST(CliJson, TolerancesAndStringPlanAsTextsAndPlainNumbers) {
     EXPECT_DOUBLE_EQ(plan["supplyCurrent"].get<double>(), 0.06);
     EXPECT_DOUBLE_EQ(plan["batteryHours"].get<double>(), 2000.0 / 60);
 
-    // A total beyond what a plan takes has no plan; its reason is the text.
+    // Strings beyond the largest standard value have no plan; its reason
+    // is the text.
     const auto none = nlohmann::json::parse(
-        runCli({"-s", "3", "-s", "12", "-u", "2,5", "-i", "20", "-n", "1", "--total", "2000", "-j"}).out);
+        runCli({"-s", "12", "-s", "3", "-u", "2,5", "-i", "0,0001", "-n", "1", "--total", "20", "-j"}).out);
     ASSERT_EQ(none.size(), 2u);
     EXPECT_EQ(none[0]["strings"]["plan"], nullptr);
     EXPECT_EQ(none[0]["strings"]["text"].size(), 1u);
