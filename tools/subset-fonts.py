@@ -4,8 +4,12 @@ show, cut out of Liberation Sans Regular and Bold, under a family name of
 their own.
 
     subset-fonts.py <font dir> <out dir> <source file>...
+    subset-fonts.py --header <out file> <source file>...
 
 Writes <out dir>/LedcalcSans-Regular.ttf and <out dir>/LedcalcSans-Bold.ttf.
+With --header it writes no font but a C++ header whose string
+faces::kCharacters holds, in UTF-8, every character the faces keep: the
+fuzz targets check the core's texts against it.
 The glyphs kept are printable ASCII, the letters and signs listed below, and
 every other character that occurs in the given source files (their texts,
 and the odd sign of a comment, which costs a glyph and nothing else), so a
@@ -20,15 +24,13 @@ their description says what was changed. Copyright, trademark and licence
 records stay as they are. The time stamp of the original is kept, so the
 same fonts give the same bytes.
 
-Needs fontTools (Debian: python3-fonttools).
+Making the faces needs fontTools (Debian: python3-fonttools); the header
+needs nothing but Python.
 """
 import os
 import shutil
 import subprocess
 import sys
-
-from fontTools import subset
-from fontTools.ttLib import TTFont
 
 FAMILY = "Ledcalc Sans"
 POSTSCRIPT_FAMILY = "LedcalcSans"
@@ -51,6 +53,21 @@ def characters(sources):
         with open(path, encoding="utf-8") as source:
             chars |= {c for c in source.read() if c.isprintable()}
     return "".join(sorted(chars))
+
+
+def write_header(path, text):
+    """Writes the characters as a C++ string of byte escapes, which reads
+    the same under every source encoding."""
+    data = text.encode("utf-8")
+    lines = []
+    for start in range(0, len(data), 16):
+        lines.append('    "' + "".join(f"\\x{b:02x}" for b in data[start:start + 16]) + '"')
+    with open(path, "w", encoding="ascii") as header:
+        header.write("// Made by tools/subset-fonts.py --header: every character the window's\n"
+                     "// faces keep, in UTF-8, in code point order.\n"
+                     "#pragma once\n\n#include <string_view>\n\nnamespace faces {\n\n"
+                     "inline constexpr std::string_view kCharacters =\n" + "\n".join(lines) + ";\n\n"
+                     "}  // namespace faces\n")
 
 
 def rename(font, style):
@@ -108,6 +125,8 @@ def open_face(path):
         unusable(path, f"cannot be read ({error.strerror})")
     if size == 0:
         unusable(path, "the file is empty (0 bytes)")
+    from fontTools.ttLib import TTFont
+
     try:
         font = TTFont(path, recalcTimestamp=False, lazy=False)
         if "glyf" not in font or "cmap" not in font:
@@ -122,7 +141,13 @@ def open_face(path):
 
 def main():
     if len(sys.argv) < 3:
-        sys.exit("usage: subset-fonts.py <font dir> <out dir> <source file>...")
+        sys.exit("usage: subset-fonts.py <font dir> <out dir> <source file>...\n"
+                 "       subset-fonts.py --header <out file> <source file>...")
+    if sys.argv[1] == "--header":
+        write_header(sys.argv[2], characters(sys.argv[3:]))
+        return
+    from fontTools import subset
+
     font_dir, out_dir, sources = sys.argv[1], sys.argv[2], sys.argv[3:]
     text = characters(sources)
     options = subset.Options()
