@@ -50,7 +50,16 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
                                      "Seçenekler:\n"
                                      "  -h, --help         Bu yardımı gösterir\n"
                                      "  -v, -V, --version  Sürümü gösterir\n\n"
-                                     "Aynı hesap uçbirimde ve betiklerde: ledcalc-cli --help\n"));
+                                     "Pencerede:\n"
+                                     "  Ohm sonucunun ipucu hangi direncin alınacağını önerir: E24 ve E12 serisinden\n"
+                                     "  sonuca eşit ya da büyük en küçük değer, verdiği akım ve yetecek güç.\n"
+                                     "  F2 ayrıntılar penceresini açar (Esc kapatır), üç sekmesiyle: E6'dan E192'ye\n"
+                                     "  standart değerler, renk bantları ve güç; Tolerans: en kötü durum akımları;\n"
+                                     "  LED Dizisi: paralel dizi planı, devre çizimi ve pil süresi.\n\n"
+                                     "Aynı hesap uçbirimde ve betiklerde: ledcalc-cli --help\n"
+                                     "  (--supply, --led-voltage, --current, --count, --type, --series, toleranslar,\n"
+                                     "  --preset, --current-limit, --total, --per-string, --battery; metin, --json,\n"
+                                     "  --csv)\n"));
         return 0;
     }
     if (parser.isSet(version)) {
