@@ -90,10 +90,12 @@ bool EditField::admitsInsertion(const QString& inserted) {
     QString after = text();
     after.replace(hasSelectedText() ? selectionStart() : cursorPosition(), selectedText().size(), inserted);
     if (isNumberText(number->kind(), after)) return true;
-    // Under the field, where the eye is, for a few seconds; the text, the
-    // selection and the undo steps stay as they were.
+    // Just under the field, where the eye is, for a few seconds; the text,
+    // the selection and the undo steps stay as they were. A tool tip stands
+    // a mouse pointer's height below the point it is given, so the point is
+    // the field's top-left corner.
     constexpr int kShownMs = 4000;
-    QToolTip::showText(globalPoint(this, QPoint(0, height())), refusalText(number->kind()), this, rect(), kShownMs);
+    QToolTip::showText(globalPoint(this, QPoint()), refusalText(number->kind()), this, rect(), kShownMs);
     return false;
 }
 
