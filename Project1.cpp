@@ -4,6 +4,7 @@
 #include "Unit1.h"
 #include "core/typedtext.h"
 #include "ui/fonts.h"
+#include "ui/instanceslot.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -86,7 +87,10 @@ int main(int argc, char** argv) {
     // The window has a taskbar button of its own: a Qt top-level window
     // without an owner is an application window and gets one, and no
     // hidden application window stands in front of it.
+    // A second copy of the program opens its windows off the first's.
+    const ui::InstanceSlot instance;
     LED = new TLED;  // creates every component, then runs FormCreate
+    LED->placeAsInstance(instance.index());
     LED->setAttribute(Qt::WA_DeleteOnClose);
     LED->show();
     Application.exec();  // ends when the window is closed (last window)

@@ -12,6 +12,7 @@
 #include "ui/skingroupbox.h"
 #include "ui/skinradiobox.h"
 #include "ui/stdlabel.h"
+#include "ui/windowplace.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -87,6 +88,16 @@ TLED::~TLED() {
 void TLED::centreOnDesktop() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TLED::placeAsInstance(int instance) {
+    instance_ = instance;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || instance == 0) return;
+    const QRect room = screen->availableGeometry();
+    const QPoint at = pos() + ui::instanceOffset(instance);
+    move(qMax(room.left(), qMin(at.x(), room.right() + 1 - width())),
+         qMax(room.top(), qMin(at.y(), room.bottom() + 1 - height())));
 }
 
 // The window's components, step by step. Within one parent a later control
@@ -465,7 +476,7 @@ void TLED::Timer2Timer(QObject*) {
 // Built on the first F2 only: the window's start-up and memory stay those
 // of the main window alone until a user asks for the details.
 void TLED::showDetails() {
-    if (!details_) details_ = new details::DetailsWindow(this, bsSkinData1->palette());
+    if (!details_) details_ = new details::DetailsWindow(this, bsSkinData1->palette(), bsSkinGroupBox2, instance_);
     details_->follow(shown_);
     details_->showAndRaise();
 }

@@ -124,6 +124,12 @@ public:
     // The details window (F2); none before the first F2.
     details::DetailsWindow* detailsWindow() const { return details_; }
 
+    // Which copy of the program this window belongs to among those running
+    // at once (ui::InstanceSlot): a later copy's windows stand off the first
+    // copy's, so that neither hides the other. Called before the window is
+    // shown.
+    void placeAsInstance(int instance);
+
 private:
     void centreOnDesktop();
     void createComponents();
@@ -154,6 +160,7 @@ private:
     core::CalculatorFields ticked_;              // scratch copy a tick works on
     bool writingTick_ = false;                   // a tick's results are being written
     details::DetailsWindow* details_ = nullptr;  // built on the first F2
+    int instance_ = 0;                           // placeAsInstance
 };
 
 // The program's one window, created by the program entry (Project1).

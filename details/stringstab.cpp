@@ -54,7 +54,7 @@ StringsTab::StringsTab(const DetailsInputs& source, QWidget* parent) : DetailsTa
                              {kGroupLeft, kGroupTop, kGroupWidth, kGroupHeight}, QStringLiteral("LED'ler ve Pil"));
     total_ = countInput(inputs, "totalLeds", QStringLiteral("&Toplam LED:"), kTotalLabel, kTotalField,
                         QStringLiteral("Toplam LED"));
-    perString_ = countInput(inputs, "ledsPerString", QStringLiteral("&Dizi başına LED:"), kPerStringLabel,
+    perString_ = countInput(inputs, "ledsPerString", QStringLiteral("Dizi başına &LED:"), kPerStringLabel,
                             kPerStringField, QStringLiteral("Dizi başına LED"));
     battery_ = countInput(inputs, "batteryCapacity", QStringLiteral("&Pil (mAh):"), kBatteryLabel, kBatteryField,
                           QStringLiteral("Pil kapasitesi (mAh)"));

@@ -306,8 +306,9 @@ QString MonkeyTest::violatedInvariant() {
             .arg(QString::fromStdString(shown.OEdit), QString::fromStdString(fresh.OEdit),
                  ticked ? QString() : QStringLiteral(", with the calculation off"));
 
+    // A tool tip may show: a refused paste says why in one.
     for (QWidget* top : QApplication::topLevelWidgets())
-        if (top->isVisible() && top != window_.get())
+        if (top->isVisible() && top != window_.get() && top->windowType() != Qt::ToolTip)
             return QStringLiteral("a top-level window opened: %1 \"%2\"")
                 .arg(QString::fromLatin1(top->metaObject()->className()), top->windowTitle());
     if (!window_->isVisible()) return QStringLiteral("the window closed");
