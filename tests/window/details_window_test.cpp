@@ -532,7 +532,7 @@ void DetailsWindowTest::refusedPasteSaysWhy() {
     QFETCH(QString, name);
     QFETCH(QString, clip);
     QFETCH(QString, why);
-    window->Timer1->stop();  // the calculation plays no part here
+    window->Timer1->setEnabled(false);  // the calculation plays no part here
     ui::EditField* field = nullptr;
     if (inDetails) {
         openDetails();
