@@ -48,6 +48,9 @@ public:
 
     // The series chosen on the first tab (E24 at first), which every tab uses.
     const core::ResistorSeries& series() const { return *inputs_.series; }
+    // What the tabs show their figures for: the main window's fields last
+    // followed, the series and the tolerances.
+    const DetailsInputs& inputs() const { return inputs_; }
 
     QTabWidget* tabs() const { return tabs_; }
     QWidget* clientArea() const { return client_; }

@@ -104,15 +104,18 @@ void StringsTab::follow() {
     showPlan();
 }
 
-void StringsTab::showPlan() {
-    // An empty field holds no count.
+core::StringRequest StringsTab::request() const {
     const auto countOf = [](const ui::EditField* field) { return core::parseInteger(ui::toCore(field->text())); };
     core::StringRequest request;
     request.totalLeds = countOf(total_).value_or(0);
     request.ledsPerString = countOf(perString_);
     if (const auto battery = countOf(battery_)) request.batteryMilliampereHours = *battery;
     request.tolerances = inputs().tolerances;
-    const core::StringPlanOutcome outcome = core::planStrings(inputs().fields, request, *inputs().series);
+    return request;
+}
+
+void StringsTab::showPlan() {
+    const core::StringPlanOutcome outcome = core::planStrings(inputs().fields, request(), *inputs().series);
     const QString text = fromCore(core::planText(outcome));
     plan_->setText(text);
     drawing_->setPlan(outcome, text);

@@ -24,6 +24,10 @@ public:
 
     void follow() override;
 
+    // The plan's request as the tab's fields hold it now (an empty field
+    // holds no count), with the tolerances of the Tolerans tab.
+    core::StringRequest request() const;
+
 private:
     void showPlan();
 

@@ -2,6 +2,7 @@
 // by real keys, following the main window's inputs and results, the first
 // tab's figures, bands and notes; its keyboard ways between the tabs, its
 // fields' Turkish context menu, and a refused paste that says why.
+#include "detailscheck.h"
 #include "windowtest.h"
 
 #include "core/colourcode.h"
@@ -202,6 +203,9 @@ void DetailsWindowTest::showsOneMomentsInputsAndFigures() {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const QString line = inputs->text();
         QCOMPARE(text("aboveOhms"), expectedAbove(line));
+        // Every other figure of every tab with it.
+        const QString mismatch = detailsMismatch(*detailsWindow());
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         ++reads;
     }
     QCOMPARE(inputs->text(), QStringLiteral("Girilen LED: 2 V, 20 mA; 3 LED seri, 24 V kaynak"));

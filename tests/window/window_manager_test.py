@@ -43,7 +43,7 @@ DETAILS_SIZE = (586, 462)
 RESULTS = (13 + 328, 33 + 8, 209, 202)  # the result group in the main window
 CAPTION_SPOT = (200, 16)  # on the caption, clear of the buttons and the plate's text
 DRAG = (-100, -100)
-WAIT_S = 5.0
+WAIT_S = 15.0  # generous: a loaded machine starts a Qt program slowly
 
 
 class Failure(Exception):
@@ -200,7 +200,7 @@ def start_copy(env, program, known):
     """Starts the program; returns the process and its main window, once active."""
     process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        main = window_of_size(env, WINDOW_SIZE, known, "the window")
+        main = window_of_size(env, WINDOW_SIZE, known, "the window of copy %d" % (len(known) + 1))
         wait_for("the window to be active", lambda: run(env, "xdotool", "getactivewindow").strip() == main)
     except Failure:
         stop(process)
