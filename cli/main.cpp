@@ -6,13 +6,9 @@
 // the LEDs leave no voltage for a resistor (cli::exitStatus).
 #include <cstdio>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "cli/calculation.h"
-#include "cli/options.h"
-#include "cli/report.h"
-#include "cli/windowtexts.h"
+#include "cli/run.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -25,50 +21,7 @@
 
 namespace {
 
-using cli::inQuotes;
-
 void write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
-
-// The inputs behind a row the ticks could not work with, named by option.
-std::string invalidInputs(const cli::Request& request, const std::string& supply) {
-    std::string text = "--supply " + inQuotes(supply);
-    if (request.mode == core::Mode::KnownValues)
-        text += ", --led-voltage " + inQuotes(request.ledVoltage) + ", --current " + inQuotes(request.current);
-    else
-        text += ", --type " + inQuotes(request.type->text);
-    return text + ", --count " + inQuotes(request.count);
-}
-
-// Why a row has no resistor: the window's own request for valid values, or
-// the reason the details window gives.
-std::string whyNot(core::ResultOutcome result) {
-    if (result == core::ResultOutcome::InvalidValues) return cli::invalidValuesText();
-    return std::string(core::outcomeText(result));
-}
-
-int run(const cli::Request& request) {
-    std::vector<cli::Row> rows;
-    std::string errors;
-    for (const std::string& supply : request.supplies) {
-        rows.push_back(cli::calculate(request, supply));
-        if (rows.back().outcome == cli::Outcome::Invalid)
-            errors += "ledcalc-cli: " + invalidInputs(request, supply) + ": bu değerlerle direnç hesaplanamıyor. " +
-                      whyNot(rows.back().result) + "\n";
-        if (rows.back().outcome == cli::Outcome::Refused)
-            errors += "ledcalc-cli: --supply " + inQuotes(supply) + ", --per-string " + inQuotes(request.perString) +
-                      ": " + rows.back().planText + "\n";
-    }
-    const int status = cli::exitStatus(rows);
-    if (!errors.empty()) {
-        write(stderr, errors);
-        return status;
-    }
-    if (request.json)
-        write(stdout, cli::jsonText(rows));
-    else
-        write(stdout, rows.size() == 1 ? cli::reportText(rows.front()) : cli::tableText(rows));
-    return status;
-}
 
 #ifdef _WIN32
 // The arguments as the user typed them, in UTF-8: from the wide command
@@ -93,27 +46,18 @@ std::vector<std::string> wideArguments() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
 #ifdef _WIN32
     // The same bytes as on every other platform: lines end with LF, also in
     // a pipe or a file, and a console shows the UTF-8 texts as they are.
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
     SetConsoleOutputCP(CP_UTF8);
-    std::vector<std::string> arguments = wideArguments();
-    std::vector<const char*> pointers;
-    for (const std::string& arg : arguments) pointers.push_back(arg.c_str());
-    pointers.push_back(nullptr);
-    if (!arguments.empty()) {
-        argc = int(arguments.size());
-        argv = const_cast<char**>(pointers.data());
-    }
+    if (const std::vector<std::string> wide = wideArguments(); !wide.empty())
+        arguments.assign(wide.begin() + 1, wide.end());
 #endif
-    const auto read = cli::readCommandLine(argc, argv);
-    if (const auto* answer = std::get_if<cli::Answer>(&read)) {
-        write(stdout, answer->out);
-        write(stderr, answer->err);
-        return answer->status;
-    }
-    const int status = run(std::get<cli::Request>(read));
-    return std::fflush(stdout) == 0 ? status : 2;
+    const cli::Answer answer = cli::runCli(arguments);
+    write(stdout, answer.out);
+    write(stderr, answer.err);
+    return std::fflush(stdout) == 0 ? answer.status : 2;
 }
