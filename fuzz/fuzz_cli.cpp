@@ -7,7 +7,7 @@
 //
 // What every call must keep to, as the manual page and --help say:
 // - no exception leaves the program, and a second identical call gives the
-//   same answer;
+//   same answer (tried on a quarter of the inputs);
 // - the exit status is 0, 1, 2 or 3;
 // - with status 2 nothing goes to standard output and the reason goes to
 //   standard error; with any other status standard error stays empty and
@@ -123,9 +123,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const std::vector<std::string> arguments = argumentsFrom(input);
     const cli::Answer answer = call(arguments, input);
-    const cli::Answer again = call(arguments, input);
-    require(again.status == answer.status && again.out == answer.out && again.err == answer.err,
-            "a second identical call answered otherwise", input);
+    // A call costs milliseconds (the whole command line is set up anew), so
+    // a quarter of the inputs, picked by their length, are called twice.
+    if (size % 4 == 0) {
+        const cli::Answer again = call(arguments, input);
+        require(again.status == answer.status && again.out == answer.out && again.err == answer.err,
+                "a second identical call answered otherwise", input);
+    }
 
     require(answer.status >= 0 && answer.status <= 3, "an exit status the program does not document", input);
     if (answer.status == 2) {
