@@ -73,15 +73,20 @@ bool validUtf8(std::string_view text) {
     return true;
 }
 
-// -j or --json as an argument of its own before any "--": an option that
-// takes a value does not take a text that looks like an option, so the
-// flag is set whenever the command line is read at all.
+// Whether the command line surely asks for JSON: the last argument before
+// any "--" that names the flag is -j or --json itself. The flag also takes
+// a value ("--json=false") and joins other short flags ("-jV"); a last one
+// of those leaves it open, and the JSON goes unchecked. An option that
+// takes a value may take "-j" as its value, but no option accepts that
+// text, so the status is then 2.
 bool jsonAsked(const std::vector<std::string>& arguments) {
+    bool asked = false;
     for (const std::string& argument : arguments) {
-        if (argument == "--") return false;
-        if (argument == "-j" || argument == "--json") return true;
+        if (argument == "--") break;
+        if (argument.starts_with("--json") || argument.starts_with("-j"))
+            asked = argument == "-j" || argument == "--json";
     }
-    return false;
+    return asked;
 }
 
 cli::Answer call(const std::vector<std::string>& arguments, std::string_view input) {
