@@ -49,7 +49,7 @@ CORE_ONLY := -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 
 .PHONY: all deps deps-test configure build run test test-asan test-portable test-no-int128 \
-        test-aarch64 test-aarch64-contract test-i386 windows test-windows fuzz-smoke leak-check deb package-check clean
+        test-aarch64 test-aarch64-contract test-i386 windows test-windows fuzz-smoke fuzz-coverage leak-check deb package-check clean
 
 all: build
 
@@ -165,15 +165,35 @@ test-asan: deps-test
 	cd $(BUILD_ASAN) && ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
-# Every libFuzzer target for about 30 s on its seed corpus (clang build).
-FUZZ_SECONDS ?= 30
+# Configures and builds the fuzz targets (and only they) with clang in the
+# folder $(1), with the CMake options $(2).
+define fuzz_build
+	$(call install_missing,$(FUZZ_PACKAGES))
+	CC=clang CXX=clang++ cmake -S . -B $(1) -G $(GENERATOR) -DLEDCALC_FUZZ=ON $(2) \
+	  -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF -DLEDCALC_BUILD_TESTS=OFF
+	cmake --build $(1) -j $(JOBS) --target fuzzers
+endef
+
+# Every libFuzzer target for FUZZ_SECONDS on its seed corpus and what
+# earlier runs found (kept in $(BUILD_FUZZ)/corpus-<target>/), FUZZ_JOBS
+# targets at a time (clang build).
+FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 2
 FUZZ_PACKAGES := clang libclang-rt-14-dev
 fuzz-smoke: deps
-	$(call install_missing,$(FUZZ_PACKAGES))
-	CC=clang CXX=clang++ cmake -S . -B $(BUILD_FUZZ) -G $(GENERATOR) -DLEDCALC_FUZZ=ON \
-	  -DLEDCALC_BUILD_APP=OFF -DLEDCALC_BUILD_BENCH=OFF -DLEDCALC_BUILD_TESTS=OFF
-	cmake --build $(BUILD_FUZZ) -j $(JOBS)
-	./fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+	$(call fuzz_build,$(BUILD_FUZZ),-DLEDCALC_FUZZ_COVERAGE=OFF)
+	FUZZ_JOBS=$(FUZZ_JOBS) ./fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
+
+# The core's line coverage from the fuzz corpora: the targets built again
+# for clang's source-based coverage, each run once over its seed corpus and
+# what the last smoke runs found; llvm-14 brings llvm-profdata-14 and
+# llvm-cov-14.
+BUILD_FUZZ_COVERAGE ?= build-fuzz-coverage
+COVERAGE_PACKAGES := llvm-14
+fuzz-coverage: deps
+	$(call install_missing,$(COVERAGE_PACKAGES))
+	$(call fuzz_build,$(BUILD_FUZZ_COVERAGE),-DLEDCALC_FUZZ_COVERAGE=ON)
+	./fuzz/coverage.sh $(BUILD_FUZZ_COVERAGE) $(BUILD_FUZZ)
 
 # Starts the window under valgrind, closes it as a window manager would and
 # fails on memory definitely, indirectly or possibly lost (tools/valgrind.supp:
@@ -205,4 +225,4 @@ package-check: deb
 	./tools/package-check.sh $(BUILD)
 
 clean:
-	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_BENCH) $(BUILD_PORTABLE) $(BUILD_NO_INT128) $(BUILD_AARCH64) $(BUILD_AARCH64_CONTRACT) $(BUILD_I386)
+	rm -rf $(BUILD) $(BUILD_ASAN) $(BUILD_FUZZ) $(BUILD_FUZZ_COVERAGE) $(BUILD_BENCH) $(BUILD_PORTABLE) $(BUILD_NO_INT128) $(BUILD_AARCH64) $(BUILD_AARCH64_CONTRACT) $(BUILD_I386)

@@ -8,15 +8,12 @@
 // the output could not be written (cli::kWriteFailedStatus).
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <new>
 #include <string>
-#include <variant>
 #include <vector>
 
-#include "cli/calculation.h"
 #include "cli/options.h"
-#include "cli/report.h"
+#include "cli/run.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -28,8 +25,6 @@
 #endif
 
 namespace {
-
-using cli::inQuotes;
 
 // The exit status when memory runs out.
 constexpr int kOutOfMemoryStatus = 5;
@@ -80,38 +75,6 @@ int finished(int status) {
     return cli::kWriteFailedStatus;
 }
 
-// The inputs behind a row the ticks could not work with, named by option.
-std::string invalidInputs(const cli::Request& request, const std::string& supply) {
-    std::string text = "--supply " + inQuotes(supply);
-    if (request.mode == core::Mode::KnownValues)
-        text += ", --led-voltage " + inQuotes(request.ledVoltage) + ", --current " + inQuotes(request.current);
-    else
-        text += ", --type " + inQuotes(request.type->text);
-    return text + ", --count " + inQuotes(request.count);
-}
-
-int run(const cli::Request& request) {
-    // Each row is written as it is made and then let go; a table sees
-    // every row once before, for its columns' widths.
-    const std::unique_ptr<cli::RowWriter> writer = cli::rowWriter(request);
-    if (writer->measures())
-        for (const std::string& supply : request.supplies) writer->measure(cli::calculate(request, supply));
-    int status = 0;
-    for (const std::string& supply : request.supplies) {
-        const cli::Row row = cli::calculate(request, supply);
-        status = cli::exitStatus(status, row);
-        if (row.outcome == cli::Outcome::Invalid)
-            write(stderr, "ledcalc-cli: " + invalidInputs(request, supply) + ": bu değerlerle direnç hesaplanamıyor. " +
-                              cli::whyNot(row) + "\n");
-        if (row.outcome == cli::Outcome::Refused)
-            write(stderr, "ledcalc-cli: --supply " + inQuotes(supply) + ", --per-string " +
-                              inQuotes(request.perString) + ": " + cli::whyNot(row) + "\n");
-        write(stdout, writer->row(row));
-    }
-    write(stdout, writer->end());
-    return status;
-}
-
 // What is written stays written; the rest is lost, and the message says
 // so without asking for memory itself.
 int outOfMemory() {
@@ -158,13 +121,9 @@ int main(int argc, char** argv) {
     }
 #endif
     try {
-        const auto read = cli::readCommandLine(argc, argv);
-        if (const auto* answer = std::get_if<cli::Answer>(&read)) {
-            write(stdout, answer->out);
-            write(stderr, answer->err);
-            return finished(answer->status);
-        }
-        return finished(run(std::get<cli::Request>(read)));
+        return finished(cli::runCli(argc, argv,
+                                    {[](const std::string& text) { write(stdout, text); },
+                                     [](const std::string& text) { write(stderr, text); }}));
     } catch (const std::bad_alloc&) {
         return outOfMemory();
     }
