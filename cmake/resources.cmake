@@ -108,12 +108,7 @@ if(NOT LEDCALC_PYTHON)
     "No python3 with fontTools found: it makes the window's faces at build time "
     "(Debian: python3-fonttools), or set -DLEDCALC_PYTHON=<python with fontTools>.")
 endif()
-# Every text the window and the core can show; the subset keeps their letters.
-file(GLOB LEDCALC_TEXT_SOURCES CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/Unit1.cpp
-  ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/core/*.h
-  ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h
-  ${PROJECT_SOURCE_DIR}/details/*.cpp ${PROJECT_SOURCE_DIR}/details/*.h)
+include(${PROJECT_SOURCE_DIR}/cmake/textsources.cmake)
 set(LEDCALC_FACE_DIR ${PROJECT_BINARY_DIR}/resources/fonts)
 set(LEDCALC_FONT_FILES ${LEDCALC_FACE_DIR}/LedcalcSans-Regular.ttf ${LEDCALC_FACE_DIR}/LedcalcSans-Bold.ttf)
 add_custom_command(
