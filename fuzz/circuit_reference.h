@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -133,12 +134,15 @@ inline std::string CircuitInput::describe() const {
 }
 
 // Every value of a series from 1 Ω to 10 MΩ, ascending: each decade
-// figure at each of the seven decades, then 10 MΩ.
-inline std::vector<Rational> seriesValues(const core::ResistorSeries& series) {
-    std::vector<Rational> values;
-    for (long decade = 0; decade < 7; ++decade)
-        for (int figures : series.decade) values.push_back(figures * tenTo(decade - (series.digits - 1)));
-    values.push_back(tenTo(7));
+// figure at each of the seven decades, then 10 MΩ. Made once a series.
+inline const std::vector<Rational>& seriesValues(const core::ResistorSeries& series) {
+    static std::map<const core::ResistorSeries*, std::vector<Rational>> made;
+    std::vector<Rational>& values = made[&series];
+    if (values.empty()) {
+        for (long decade = 0; decade < 7; ++decade)
+            for (int figures : series.decade) values.push_back(figures * tenTo(decade - (series.digits - 1)));
+        values.push_back(tenTo(7));
+    }
     return values;
 }
 

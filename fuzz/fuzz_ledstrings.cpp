@@ -164,7 +164,7 @@ void checkPlan(const StringPlan& plan, const Input& in, const std::optional<Exac
 
     // The planned length: the supply's longest, or with tolerances the
     // longest within the band, where any length is.
-    const std::vector<Rational> values = oracle::seriesValues(*in.series);
+    const std::vector<Rational>& values = oracle::seriesValues(*in.series);
     const Rational resistorSpread = oracle::toleranceOfSeries(*in.series);
     const std::optional<oracle::ExactSpread> spread =
         in.tolerances ? oracle::spreadOf(*in.tolerances, x.supply) : std::nullopt;

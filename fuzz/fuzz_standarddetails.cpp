@@ -93,7 +93,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             "the inputs do not name the count the figures use", t);
     const Rational resistance = drop / *in.current;
 
-    const std::vector<Rational> values = oracle::seriesValues(series);
+    const std::vector<Rational>& values = oracle::seriesValues(series);
     const std::size_t i = oracle::indexAtOrAbove(values, resistance);
     require(d.above.has_value() == (i < values.size()), "a value above where there is none, or none where there is", t);
     require(d.below.has_value() == (i > 0 && i < values.size()),

@@ -9,6 +9,7 @@
 // the smallest of the series whose greatest current stays at or below the
 // one asked for. The texts read back as their figures, and lie in the
 // window's faces.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (p.ConsumeBool()) checkReading(p);
 
     const core::ResultOutcome outcome = core::resultOutcome(in.fields);
-    const std::vector<Rational> values = oracle::seriesValues(series);
+    const std::vector<Rational>& values = oracle::seriesValues(series);
     std::size_t i = values.size();
     Rational drop, ledsVoltage;
     if (outcome == core::ResultOutcome::Resistor) {
@@ -153,13 +154,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The worst-case value: the smallest whose greatest current stays at
     // or below the one asked for.
+    // The greatest current falls as the resistance grows, so the first
+    // value that keeps it is found by halving.
     std::optional<std::size_t> safe;
-    if (c.greatestDrop > 0)
-        for (std::size_t k = 0; k < values.size() && !safe; ++k)
-            if (oracle::cornersOf(spread->lowestSupply, spread->highestSupply, ledsVoltage, spread->ledSpread,
-                                  values[k], resistorSpread)
-                    .greatest <= asked)
-                safe = k;
+    if (c.greatestDrop > 0) {
+        const auto keeps = [&](const Rational& value) {
+            return oracle::cornersOf(spread->lowestSupply, spread->highestSupply, ledsVoltage, spread->ledSpread, value,
+                                     resistorSpread)
+                       .greatest <= asked;
+        };
+        const auto first =
+            std::partition_point(values.begin(), values.end(), [&](const Rational& value) { return !keeps(value); });
+        if (first != values.end()) safe = static_cast<std::size_t>(first - values.begin());
+    }
     require(w.worstCaseValue.has_value() == safe.has_value(), "a worst-case value where there is none, or none", t);
     require(line.empty() != safe.has_value(), "a worst-case line without its value, or none with it", t);
     if (safe) {
