@@ -95,7 +95,8 @@ inline std::string fieldText(FuzzedDataProvider& p, int maxDigits) {
 struct CircuitInput {
     core::CalculatorFields fields;
     std::optional<Rational> supply, ledVoltage, current;  // volts, volts, amperes
-    std::optional<long long> count;
+    // The count as the check tick reads it, a real number ("9 " is 9).
+    std::optional<Rational> count;
     std::string describe() const;
 };
 
@@ -118,7 +119,7 @@ inline CircuitInput consumeCircuit(FuzzedDataProvider& p, bool withCount) {
     if (withCount) {
         t.count = p.ConsumeIntegralInRange(0, 7) == 0 ? p.ConsumeRandomLengthString(8)
                                                       : std::to_string(p.ConsumeIntegralInRange(0, 1200));
-        in.count = readIntegerText(t.count);
+        in.count = exactValue(t.count);
     }
     t.supply = fieldText(p, 6);
     in.supply = exactValue(t.supply);
@@ -279,7 +280,7 @@ inline std::int64_t countOfFigures(const CircuitInput& in) {
     const std::string& text = core::modeOf(f) == core::Mode::KnownValues ? f.LEDs : f.Ledss;
     const auto count = readIntegerText(text);
     require(count && in.count && *count <= *in.count, "the check tick raised the count or left no number", text);
-    if (*count < *in.count) {
+    if (*count != *in.count) {
         const Rational quotient = *in.supply / *in.ledVoltage;
         const Integer whole = boost::multiprecision::numerator(quotient) / boost::multiprecision::denominator(quotient);
         require(whole - 1 <= *count && *count <= whole, "the check tick lowered the count to another than the quotient",

@@ -41,8 +41,21 @@ Input decode(FuzzedDataProvider& p) {
     Input in;
     in.circuit = oracle::consumeCircuit(p, false);
     in.series = core::AllResistorSeries[p.ConsumeIntegralInRange<std::size_t>(0, core::AllResistorSeries.size() - 1)];
-    in.request.totalLeds = p.ConsumeIntegralInRange(0, 15) == 0 ? p.ConsumeIntegralInRange(-5, 1010)
-                                                                : p.ConsumeIntegralInRange(1, core::kMostLedsInPlan);
+    // Mostly a few dozen LEDs, which keeps a run fast (with tolerances the
+    // plan tries every length down from the longest); now and then up to
+    // the most a plan takes, or beyond.
+    switch (p.ConsumeIntegralInRange(0, 15)) {
+        case 0:
+            in.request.totalLeds = p.ConsumeIntegralInRange(-5, 1010);
+            break;
+        case 1:
+        case 2:
+        case 3:
+            in.request.totalLeds = p.ConsumeIntegralInRange(1, core::kMostLedsInPlan);
+            break;
+        default:
+            in.request.totalLeds = p.ConsumeIntegralInRange(1, 60);
+    }
     if (p.ConsumeIntegralInRange(0, 3) == 0) in.request.ledsPerString = p.ConsumeIntegralInRange(-2, 1010);
     if (p.ConsumeIntegralInRange(0, 3) == 0) in.request.batteryMilliampereHours = p.ConsumeIntegralInRange(-10, 100000);
     in.request.tolerances.reset();

@@ -74,7 +74,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         require(oracle::inFaces(*text), "a text of the tab lies outside the faces", t);
     require(d.outcome == core::resultOutcome(in.fields), "the tab's outcome is not the main window's", t);
     const bool numbers = in.supply && in.ledVoltage && in.current && in.count;
-    if (numbers)
+    // The note goes with the inputs read as numbers, the count a whole one.
+    const std::string& countText =
+        core::modeOf(in.fields) == core::Mode::KnownValues ? in.fields.LEDs : in.fields.Ledss;
+    if (numbers && oracle::readIntegerText(countText))
         require(d.safetyNote.empty() == !(*in.supply > static_cast<long long>(core::kTouchSafeVolts)),
                 "the touch-safety note does not follow the supply", t);
 
