@@ -20,8 +20,8 @@ std::string figuresText(const std::string& figures, int exponent, TrailingZeros 
 
 namespace exact {
 
-// `value` (not negative) at `digits` significant digits: "18,2", "1.000",
-// "0,00001"; 0 is "0".
+// `value` at `digits` significant digits: "18,2", "1.000", "0,00001"; 0
+// is "0", a value below 0 its magnitude after a minus sign: "-2".
 std::string significantText(const Rational& value, int digits, TrailingZeros zeros = TrailingZeros::Dropped);
 
 // A resistance in Ω, kΩ or MΩ: "330 Ω", "4,7 kΩ", "12,1 kΩ".

@@ -117,6 +117,9 @@ namespace exact {
 
 std::string significantText(const Rational& value, int digits, TrailingZeros zeros) {
     if (value == 0) return "0";
+    // The keys type no sign, but fields filled from elsewhere may hold one;
+    // the figures are those of the magnitude, as countText writes them.
+    if (value < 0) return "-" + significantText(Rational(-value), digits, zeros);
     const SignificantDigits d = significantDigits(value, digits);
     return internal::figuresText(d.figures, d.exponent, zeros);
 }

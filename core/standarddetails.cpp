@@ -71,7 +71,12 @@ StandardDetails standardDetails(const CalculatorFields& f, const ResistorSeries&
     details.above = valueDetails(series, exact::valueAtOrAbove(series, reading.ohms), circuit);
     details.below = valueDetails(series, exact::valueBelow(series, reading.ohms), circuit);
     if (!details.above) details.noResult = exact::kNoStandardValue;
-    const std::string asked = exact::milliamperesText(circuit.current);
+    // The current asked for at three digits, or more where a value's current
+    // above it comes out as the same text (77,8 mA from 77,7777 mA asked
+    // for, beside exactly 77,8 mA): its own digits cannot tell them apart.
+    std::string asked = exact::milliamperesText(circuit.current);
+    for (int digits = 4; details.below && details.below->currentText == asked && digits <= 30; ++digits)
+        asked = exact::milliamperesText(circuit.current, digits);
     if (details.below && details.below->aboveAskedCurrent)
         details.currentNote = "Alttaki değer istenenden (" + asked + ") fazla akım verir.";
     if (details.above && details.above->aboveAskedCurrent)

@@ -53,7 +53,9 @@ struct StandardDetails {
     // give; none when there is no result or the resistance lies beyond the
     // series' range (no value above 10 MΩ, none below 1 Ω).
     std::optional<StandardValueDetails> above, below;
-    // Says so when a value gives more current than asked for; else empty.
+    // Says so when a value gives more current than asked for, naming the
+    // one asked for with the digits that tell it from that value's; else
+    // empty.
     std::string currentNote;
     // A warning for a supply above 60 V; else empty.
     std::string safetyNote;

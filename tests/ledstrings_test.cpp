@@ -220,6 +220,9 @@ TEST(LedStrings, NoPlan) {
         {"zero per string", typical, request(6, 0), NoPlanReason::EmptyString, "Bir dizide en az 1 LED olmalı."},
         {"above 10 MΩ", knownValues("0,0001", "2", "12"), request(6), NoPlanReason::BeyondStandardValues,
          "Hesaplanan direnç 10 MΩ'un üzerinde: standart değer yok."},
+        // A sign the keys cannot type, from elsewhere: named as it is.
+        {"negative supply", knownValues("20", "2", "-5"), request(6), NoPlanReason::NoVoltageForOneLed,
+         "Tek LED bile dirence gerilim bırakmıyor: LED 2 V, besleme -5 V."},
         // Beyond the main window's range of whole ohms, still the same answer.
         {"above 2^31 Ω", knownValues("0,000001", "2", "12"), request(6), NoPlanReason::BeyondStandardValues, nullptr},
     };

@@ -125,6 +125,21 @@ TEST(StandardDetails, FiguresComeFromTheInputsNotTheOhmField) {
     EXPECT_EQ(d.currentNote, "Alttaki değer istenenden (20 mA) fazla akım verir.");
 }
 
+// A current above the one asked for never reads as it: where the value
+// below gives exactly what the asked current rounds to (0,778 V over 10 Ω
+// is 77,8 mA, 77,7777 mA asked for), the note names the asked one with the
+// digits that tell them apart.
+TEST(StandardDetails, CurrentAboveTheAskedNeverReadsAsIt) {
+    const auto d = core::standardDetails(knownValues("77,7777", "777", "1", "777,778"), core::E6);
+    ASSERT_TRUE(d.below);
+    EXPECT_EQ(d.below->ohmsText, "10 Ω");
+    EXPECT_EQ(d.below->currentText, "77,8 mA");
+    EXPECT_EQ(d.currentNote, "Alttaki değer istenenden (77,78 mA) fazla akım verir.");
+    // Where the current's own digits tell them apart, the note keeps three.
+    const auto typical = core::standardDetails(knownValues("20", "2", "3", "12"), core::E24);
+    EXPECT_EQ(typical.currentNote, "Alttaki değer istenenden (20 mA) fazla akım verir.");
+}
+
 // Where the main window has no result, no figures, and a word of why.
 TEST(StandardDetails, WithoutAResultTheReason) {
     const struct {
@@ -156,6 +171,28 @@ TEST(StandardDetails, WithoutAResultTheReason) {
         EXPECT_FALSE(d.above);
         EXPECT_FALSE(d.below);
         EXPECT_EQ(d.inputsText, r.inputs);
+    }
+}
+
+// The keys cannot type a sign, but the fields come from elsewhere too: a
+// signed value gets no result, and the inputs line names it with its sign
+// rather than failing to write it (the count, as the check tick leaves it,
+// aside).
+TEST(StandardDetails, SignedInputsNamedWithTheirSign) {
+    const struct {
+        CalculatorFields f;
+        const char *led, *supply;
+    } rows[] = {
+        {knownValues("20", "-2", "3", "12"), "Girilen LED: -2 V, 20 mA; ", " LED seri, 12 V kaynak"},
+        {knownValues("-20", "2", "3", "12"), "Girilen LED: 2 V, -20 mA; ", " LED seri, 12 V kaynak"},
+        {knownValues("20", "2", "3", "-12,5"), "Girilen LED: 2 V, 20 mA; ", " LED seri, -12,5 V kaynak"},
+    };
+    for (const auto& r : rows) {
+        const auto d = core::standardDetails(r.f, core::E24);
+        EXPECT_TRUE(d.inputsText.starts_with(r.led)) << d.inputsText;
+        EXPECT_TRUE(d.inputsText.ends_with(r.supply)) << d.inputsText;
+        EXPECT_NE(d.outcome, core::ResultOutcome::Resistor);
+        EXPECT_FALSE(d.above);
     }
 }
 
