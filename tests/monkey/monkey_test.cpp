@@ -95,6 +95,9 @@ int envInt(const char* name, int fallback) {
 class MonkeyTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { windowtest::useProgramFontSetup(); }
+
 private slots:
     void randomUserActions();
 
