@@ -89,7 +89,9 @@ if(UNIX AND NOT APPLE)
   find_package(Freetype)
   if(Fontconfig_FOUND AND FREETYPE_FOUND)
     target_link_libraries(ledwindow PRIVATE Fontconfig::Fontconfig Freetype::Freetype)
-    set_property(SOURCE ${LEDCALC_ROOT}/ui/fonts.cpp APPEND PROPERTY COMPILE_DEFINITIONS LEDCALC_HAVE_FONTCONFIG=1)
+    # Public: the window tests expect the program's own setup only then.
+    target_compile_definitions(ledwindow PUBLIC LEDCALC_HAVE_FONTCONFIG=1)
+    set(LEDCALC_HAVE_FONTCONFIG ON)
   endif()
 endif()
 # ledresources hands on the object files of the compiled resources

@@ -435,6 +435,9 @@ void WindowLayoutTest::everyGlyphInTheFaces() {
 // shown has every character in them. A setup named for the run (the
 // DejaVu-only one) stays, with the machine's fonts.
 void WindowLayoutTest::fontSetup() {
+#if !LEDCALC_HAVE_FONTCONFIG
+    QSKIP("text is drawn without fontconfig here: the machine's fonts stay");
+#endif
     const bool named = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
     QCOMPARE(ownFontSetup(), !named);
     if (named) {
