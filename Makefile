@@ -17,12 +17,14 @@ JOBS       ?= $(shell nproc)
 
 # What building and running needs (`make run` shows the window under Xvfb
 # and saves a screenshot where there is no display); the window's faces are
-# made at build time from fonts-liberation2 with fontTools. ledcalc-cli
+# made at build time from fonts-liberation2 with fontTools, and the window
+# gives fontconfig a setup of its own through the fontconfig and FreeType
+# headers (libfontconfig-dev, which brings libfreetype-dev). ledcalc-cli
 # parses its command line with CLI11 and writes JSON with nlohmann-json;
 # dpkg-buildflags (dpkg-dev) gives the package's hardening flags, with which
 # build/ is compiled.
 PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
-            qt6-base-dev libgl-dev libx11-dev fonts-liberation2 python3-fonttools \
+            qt6-base-dev libgl-dev libx11-dev libfontconfig-dev fonts-liberation2 python3-fonttools \
             xvfb xauth imagemagick libcli11-dev nlohmann-json3-dev dpkg-dev libboost-dev
 # What only the tests use: the desktop-file and metainfo validators, the
 # DejaVu fonts of the window test on a machine without Liberation Sans,

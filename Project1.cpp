@@ -75,6 +75,11 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (const auto status = answerCommandLine(argc, argv)) return *status;
 
+    // The window draws every text with the faces it embeds, so fontconfig
+    // need not read the machine's font list and rules (a third of the
+    // start-up's work); where those faces cannot be used, it does.
+    ui::useOwnFontSetup();
+
     // Past the options the window reads nothing more: Qt sees the program
     // name only.
     int qtArgc = 1;

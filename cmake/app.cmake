@@ -83,6 +83,21 @@ if(X11_FOUND)
   set_source_files_properties(${LEDCALC_ROOT}/ui/compositing.cpp ${LEDCALC_ROOT}/ui/screenplace.cpp PROPERTIES
     COMPILE_DEFINITIONS LEDCALC_HAVE_X11=1)
 endif()
+# Where Qt draws text through fontconfig and FreeType (Linux, other Unix
+# systems), the program gives fontconfig a setup of its own before the
+# application object exists (ui::useOwnFontSetup; Debian:
+# libfontconfig-dev, which brings libfreetype-dev); without them the program
+# keeps the machine's setup.
+if(UNIX AND NOT APPLE)
+  find_package(Fontconfig)
+  find_package(Freetype)
+  if(Fontconfig_FOUND AND FREETYPE_FOUND)
+    target_link_libraries(ledwindow PRIVATE Fontconfig::Fontconfig Freetype::Freetype)
+    # Public: the window tests expect the program's own setup only then.
+    target_compile_definitions(ledwindow PUBLIC LEDCALC_HAVE_FONTCONFIG=1)
+    set(LEDCALC_HAVE_FONTCONFIG ON)
+  endif()
+endif()
 # ledresources hands on the object files of the compiled resources
 # (cmake/resources.cmake), which register themselves at start-up.
 target_link_libraries(ledwindow PUBLIC ledresources)

@@ -11,12 +11,32 @@
 // layout.
 #pragma once
 
+#include <QByteArray>
 #include <QFont>
+#include <QList>
 
 namespace ui {
 
 // The family of the embedded faces; every font of the window uses it.
 inline constexpr char kSansFamily[] = "Ledcalc Sans";
+
+// The embedded faces' bytes, Regular then Bold, read in place from the
+// program file (empty where a face is missing).
+QList<QByteArray> embeddedFaces();
+
+// Call before the application object exists. Where Qt draws text through
+// fontconfig (Linux and other Unix systems, not Windows), makes a font setup
+// of the program's own the current one: no font and no rule file of the
+// machine, only the rendering rules of the embedded faces, which
+// registerFonts() then adds. Every text of the program, the tool tips and
+// the details window included, is drawn with those faces, and start-up
+// skips reading the machine's font list and rules. Does nothing and gives
+// false where the setup of the machine stays: when FONTCONFIG_FILE or
+// FONTCONFIG_PATH names a setup for this run, or when `faces` (by default
+// the embedded ones) are not all readable faces of the program's family,
+// so that the window then falls back to the machine's fonts.
+bool useOwnFontSetup();
+bool useOwnFontSetup(const QList<QByteArray>& faces);
 
 // Registers the embedded faces with the application's font database (once;
 // later calls do nothing). Needs the application object. The font functions

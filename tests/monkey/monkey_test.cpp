@@ -175,6 +175,7 @@ public:
     // minutes unless QTEST_FUNCTION_TIMEOUT says otherwise, and a longer run
     // would end there in an abort that looks like a hang.
     static void initMain() {
+        windowtest::useProgramFontSetup();
         if (qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT")) return;
         const qint64 seconds = qint64(std::max(0, monkeySeconds())) + kTimeoutMarginSeconds;
         qputenv("QTEST_FUNCTION_TIMEOUT", QByteArray::number(seconds * 1000));

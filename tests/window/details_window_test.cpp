@@ -17,9 +17,13 @@
 
 #include <QAccessible>
 #include <QClipboard>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolTip>
@@ -28,6 +32,9 @@ using namespace windowtest;
 
 class DetailsWindowTest : public QObject {
     Q_OBJECT
+
+public:
+    static void initMain() { windowtest::useProgramFontSetup(); }
 
 private:
     std::unique_ptr<TLED> window;
@@ -77,6 +84,7 @@ private Q_SLOTS:
     void showsOneMomentsInputsAndFigures();
     void seriesChoice();
     void skinAndLayout();
+    void everyTextInTheFaces();
     void everyValueIsNamedForScreenReaders();
     void ctrlTabFromEveryControl();
     void mnemonicsFromEveryTab();
@@ -325,6 +333,35 @@ void DetailsWindowTest::skinAndLayout() {
     for (QWidget* w : d->findChildren<QWidget*>())
         if (w->isVisibleTo(d) && w->parentWidget() && !w->isWindow())
             QVERIFY2(w->parentWidget()->rect().contains(w->geometry()), qPrintable(w->objectName() + " sticks out"));
+}
+
+// Every control of each tab is drawn with the embedded faces, which hold
+// each character of its text; with the program's own font setup that holds
+// for the tool tips too.
+void DetailsWindowTest::everyTextInTheFaces() {
+    typeTypicalUse();
+    openDetails();
+    details::DetailsWindow* d = detailsWindow();
+    QStringList faults;
+    const auto check = [&](const QString& text, const QFont& font, const QString& where) {
+        for (const QString& glyph : missingGlyphs(text, font)) faults << where + QStringLiteral(": ") + glyph;
+    };
+    for (int tab = 0; tab < d->tabs()->count(); ++tab) {
+        d->tabs()->setCurrentIndex(tab);
+        check(d->tabs()->tabText(tab), d->tabs()->tabBar()->font(), QStringLiteral("tab"));
+        for (QWidget* w : d->findChildren<QWidget*>()) {
+            if (!w->isVisible()) continue;
+            const QString where =
+                w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+            if (QFontInfo(w->font()).family() != QStringLiteral("Ledcalc Sans")) faults << where;
+            if (auto* label = qobject_cast<QLabel*>(w)) check(label->text(), label->font(), where);
+            if (auto* field = qobject_cast<QLineEdit*>(w)) check(field->text(), field->font(), where);
+            if (auto* box = qobject_cast<QComboBox*>(w))
+                for (int i = 0; i < box->count(); ++i) check(box->itemText(i), box->font(), where);
+            if (ownFontSetup()) check(w->toolTip(), QToolTip::font(), where + QStringLiteral(" tool tip"));
+        }
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u' ')));
 }
 
 // Every figure is a field a screen reader names after its group and label

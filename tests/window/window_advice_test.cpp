@@ -32,6 +32,9 @@ Q_DECLARE_METATYPE(Change)
 class WindowAdviceTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { windowtest::useProgramFontSetup(); }
+
 private:
     std::unique_ptr<TLED> window;
     // Writes of OEdit's tool tip; its description is written with it (the

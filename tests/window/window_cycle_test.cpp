@@ -41,6 +41,9 @@ enum Change { ModeSwitch, ModeSwitchOnEmptyFields, LedTypeStep, Paste, Undo, Cal
 class WindowCycleTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { windowtest::useProgramFontSetup(); }
+
 private:
     std::unique_ptr<TLED> window;
 

@@ -44,6 +44,9 @@ void triggerMenuItem(ui::EditField* field, const char* key) {
 class WindowInputTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { windowtest::useProgramFontSetup(); }
+
 private:
     std::unique_ptr<TLED> window;
 

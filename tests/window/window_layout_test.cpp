@@ -16,9 +16,11 @@
 #include <QAccessible>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QRawFont>
 #include <QTimer>
+#include <QToolTip>
 #include <QWindow>
 
 #include <utility>
@@ -107,6 +109,9 @@ bool near(const QColor& a, const QColor& b, int tolerance) {
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { windowtest::useProgramFontSetup(); }
+
 private:
     std::unique_ptr<TLED> window;
 
@@ -124,6 +129,7 @@ private Q_SLOTS:
     void captionStripsDark();
     void fonts();
     void everyGlyphInTheFaces();
+    void fontSetup();
     void skinTextsFit();
     void resultFieldsReadOnly();
     void tabOrder();
@@ -389,11 +395,8 @@ void WindowLayoutTest::fonts() {
 void WindowLayoutTest::everyGlyphInTheFaces() {
     QStringList missing;
     const auto check = [&](const QString& text, const QFont& font, const QString& where) {
-        const QRawFont face = QRawFont::fromFont(font);
-        QCOMPARE(face.familyName(), QStringLiteral("Ledcalc Sans"));
-        for (const char32_t c : text.toUcs4())
-            if (QChar::isPrint(c) && !face.supportsCharacter(c))
-                missing << where + QStringLiteral(": U+%1").arg(uint(c), 4, 16, QChar(u'0'));
+        QCOMPARE(QRawFont::fromFont(font).familyName(), QStringLiteral("Ledcalc Sans"));
+        for (const QString& glyph : missingGlyphs(text, font)) missing << where + QStringLiteral(": ") + glyph;
     };
     const auto checkWindow = [&] {
         for (ui::StdLabel* label : window->findChildren<ui::StdLabel*>())
@@ -424,6 +427,42 @@ void WindowLayoutTest::everyGlyphInTheFaces() {
     QTRY_VERIFY_WITH_TIMEOUT(window->OEdit->text().isEmpty(), 1500);
     checkWindow();
     QVERIFY2(missing.isEmpty(), qPrintable(missing.join(u' ')));
+}
+
+// As the program starts, its own font setup is in force: whatever family a
+// text asks for, the desktop's font of the tool tips and of Qt's own
+// widgets among them, it is drawn with the embedded faces, and a tool tip
+// shown has every character in them. A setup named for the run (the
+// DejaVu-only one) stays, with the machine's fonts.
+void WindowLayoutTest::fontSetup() {
+#if !LEDCALC_HAVE_FONTCONFIG
+    QSKIP("text is drawn without fontconfig here: the machine's fonts stay");
+#endif
+    const bool named = qEnvironmentVariableIsSet("FONTCONFIG_FILE");
+    QCOMPARE(ownFontSetup(), !named);
+    if (named) {
+        QVERIFY(QFontDatabase::families().contains(QStringLiteral("DejaVu Sans")));
+        return;
+    }
+    QStringList asked = QFontDatabase::families();
+    asked << QApplication::font().family() << QToolTip::font().family() << QStringLiteral("Arial");
+    for (const QString& family : asked)
+        QVERIFY2(QFontInfo(QFont(family)).family() == QStringLiteral("Ledcalc Sans"), qPrintable(family));
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QStringLiteral("Ledcalc Sans"));
+
+    typeText(window->LEDI, QStringLiteral("20"));
+    typeText(window->LEDU, QStringLiteral("2"));
+    typeText(window->Gerilim, QStringLiteral("12"));
+    typeText(window->LEDs, QStringLiteral("3"));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->OEdit->toolTip().isEmpty(), 1500);
+    QToolTip::showText(window->OEdit->mapToGlobal(QPoint(4, 4)), window->OEdit->toolTip(), window->OEdit);
+    QLabel* tip = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->inherits("QTipLabel") && top->isVisible()) tip = qobject_cast<QLabel*>(top);
+    QVERIFY(tip);
+    QCOMPARE(QFontInfo(tip->font()).family(), QStringLiteral("Ledcalc Sans"));
+    QCOMPARE(missingGlyphs(tip->text(), tip->font()), QStringList());
+    QToolTip::hideText();
 }
 
 // The skinned controls' texts fit their boxes: the radio captions beside

@@ -235,6 +235,7 @@ def check_details_placement(env, program):
         origin1 = geometry(env, main1)[:2]
         expect_at("first copy's window", origin1, (352, 369))
         details1 = open_details(env, main1, known)
+        details1_id = known[-1]
         # No room beside it on 1280x1024: against the screen's left edge,
         # clear of the results.
         expect_at("first copy's details window", details1, (0, 369))
@@ -248,9 +249,13 @@ def check_details_placement(env, program):
         expect_at("second copy's window", geometry(env, main2)[:2], (384, 401))
         expect_at("second copy's details window", open_details(env, main2, known), (32, 401))
 
-        # The first copy crashes; a copy started now is the first again.
+        # The first copy crashes; a copy started now is the first again. Its
+        # windows are gone, and the X server may hand their ids to the next
+        # client.
         first.kill()
         first.wait()
+        known.remove(main1)
+        known.remove(details1_id)
         third, main3 = start_copy(env, program, known)
         processes.append(third)
         known.append(main3)

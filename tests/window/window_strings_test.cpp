@@ -57,6 +57,9 @@ int resistorSymbols(QWidget* drawing) {
 class WindowStringsTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { windowtest::useProgramFontSetup(); }
+
 private:
     std::unique_ptr<TLED> window;
     details::DetailsInputs inputs;

@@ -35,6 +35,9 @@ core::CalculatorFields typicalFields(std::string count = "3") {
 class WindowToleranceTest : public QObject {
     Q_OBJECT
 
+public:
+    static void initMain() { windowtest::useProgramFontSetup(); }
+
 private:
     details::DetailsInputs inputs;
     std::unique_ptr<QWidget> page;

@@ -3,18 +3,44 @@
 
 #include "Unit1.h"
 #include "ui/editfield.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMimeData>
+#include <QRawFont>
 #include <QTest>
 #include <QWidget>
 
 #include <memory>
 
 namespace windowtest {
+
+// Whether the program's own font setup is in force.
+inline bool& ownFontSetup() {
+    static bool own = false;
+    return own;
+}
+
+// The font setup as the program's entry makes it, before the application
+// object: each test class calls it from its initMain(), which QTEST_MAIN
+// runs first.
+inline void useProgramFontSetup() { ownFontSetup() = ui::useOwnFontSetup(); }
+
+// The characters of `text` that the face `font` is drawn with lacks, as
+// "U+xxxx" (line breaks and other unprintable characters are no glyphs).
+// Under the program's own font setup no other face stands in for them: each
+// would show as a box.
+inline QStringList missingGlyphs(const QString& text, const QFont& font) {
+    const QRawFont face = QRawFont::fromFont(font);
+    QStringList missing;
+    for (const char32_t c : text.toUcs4())
+        if (QChar::isPrint(c) && !face.supportsCharacter(c))
+            missing << QStringLiteral("U+%1").arg(uint(c), 4, 16, QChar(u'0'));
+    return missing;
+}
 
 // Opens a fresh window LED, shown and active, as the program does.
 inline std::unique_ptr<TLED> openWindow() {
