@@ -10,7 +10,7 @@
 
 #include <QAccessible>
 #include <QImage>
-#include <QLabel>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -74,7 +74,7 @@ private:
             if (edit->accessibleName() == QString::fromUtf8(accessibleName)) return edit;
         qFatal("no field %s", accessibleName);
     }
-    QString planText() const { return tab->findChild<QLabel*>(QStringLiteral("plan"))->text(); }
+    QString planText() const { return tab->planView()->toPlainText(); }
     details::CircuitDrawing* drawing() const { return tab->findChild<details::CircuitDrawing*>(); }
 
     // With LEDCALC_SCREENSHOT_DIR set (tools/strings-screenshot.sh), the
