@@ -28,11 +28,11 @@ PACKAGES := cmake ninja-build g++ googletest libgtest-dev libbenchmark-dev \
 # DejaVu fonts of the window test on a machine without Liberation Sans,
 # MPFR, the reference of the soft working precision's differential test,
 # clang-format for the format check, the locale data the locale test makes
-# its two-byte decimal point from, and for the tests that drive the real
-# program under Xvfb: Python 3, openbox, xdotool and the X utilities, and
+# its two-byte decimal point from, zsh and fish for the completion test, and
+# for the tests that drive the real program under Xvfb: Python 3, openbox, xdotool and the X utilities, and
 # for reading it as a screen reader does, a D-Bus session, the AT-SPI bus
 # and pyatspi.
-TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format locales \
+TEST_PACKAGES := desktop-file-utils appstream fonts-dejavu-core libmpfr-dev clang-format locales zsh fish \
                  python3 openbox xdotool x11-utils dbus-daemon at-spi2-core python3-pyatspi
 # The core-only jobs: the core and its tests (MPFR, clang-format and the
 # locale data among them) and ledcalc-cli, no window, no benchmarks.
@@ -176,7 +176,8 @@ fuzz-smoke: deps
 	./fuzz/run.sh $(BUILD_FUZZ) $(FUZZ_SECONDS)
 
 # Starts the window under valgrind, closes it as a window manager would and
-# fails on memory definitely lost (tools/valgrind.supp: toolkit allocations).
+# fails on memory definitely, indirectly or possibly lost (tools/valgrind.supp:
+# toolkit allocations).
 LEAK_PACKAGES := valgrind xdotool
 leak-check: deps
 	$(call install_missing,$(LEAK_PACKAGES))

@@ -2,7 +2,9 @@
 // terminal without opening a window; otherwise brings up the window LED,
 // runs the event loop until it is closed and ends with exit status 0.
 #include "Unit1.h"
+#include "core/typedtext.h"
 #include "ui/fonts.h"
+#include "ui/instanceslot.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -26,15 +28,20 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     QCommandLineParser parser;
     const QCommandLineOption help({"h", "help"}, QStringLiteral("Bu yardımı gösterir"));
-    const QCommandLineOption version({"v", "version"}, QStringLiteral("Sürümü gösterir"));
+    // -v, and -V as ledcalc-cli takes it too: either program answers the other's.
+    const QCommandLineOption version({"v", "V", "version"}, QStringLiteral("Sürümü gösterir"));
     parser.addOption(help);
     parser.addOption(version);
     const bool parsed = parser.parse(arguments);
     const QString program = QStringLiteral("ledcalc");
     if (!parsed || !parser.positionalArguments().isEmpty()) {
+        // The argument as ledcalc-cli quotes one: cut to a readable length.
+        const auto quoted = [](const QString& text) {
+            return QString::fromStdString(core::quotedText(text.toStdString()));
+        };
         const QString error =
-            parsed ? QStringLiteral("fazladan argüman \"%1\"").arg(parser.positionalArguments().first())
-                   : QStringLiteral("bilinmeyen seçenek \"%1\"").arg(parser.unknownOptionNames().value(0));
+            parsed ? QStringLiteral("fazladan argüman %1").arg(quoted(parser.positionalArguments().first()))
+                   : QStringLiteral("bilinmeyen seçenek %1").arg(quoted(parser.unknownOptionNames().value(0)));
         print(stderr, program + QStringLiteral(": ") + error + QStringLiteral("\nYardım için: ledcalc --help\n"));
         return 2;
     }
@@ -42,9 +49,18 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         print(stdout, QStringLiteral("Kullanım: ledcalc [SEÇENEKLER]\n"
                                      "LED'e bağlanacak seri direnci hesaplayan pencereyi açar.\n\n"
                                      "Seçenekler:\n"
-                                     "  -h, --help     Bu yardımı gösterir\n"
-                                     "  -v, --version  Sürümü gösterir\n\n"
-                                     "Aynı hesap uçbirimde ve betiklerde: ledcalc-cli --help\n"));
+                                     "  -h, --help         Bu yardımı gösterir\n"
+                                     "  -v, -V, --version  Sürümü gösterir\n\n"
+                                     "Pencerede:\n"
+                                     "  Ohm sonucunun ipucu hangi direncin alınacağını önerir: E24 ve E12 serisinden\n"
+                                     "  sonuca eşit ya da büyük en küçük değer, verdiği akım ve yetecek güç.\n"
+                                     "  F2 ayrıntılar penceresini açar (Esc kapatır), üç sekmesiyle: E6'dan E192'ye\n"
+                                     "  standart değerler, renk bantları ve güç; Tolerans: en kötü durum akımları;\n"
+                                     "  LED Dizisi: paralel dizi planı, devre çizimi ve pil süresi.\n\n"
+                                     "Aynı hesap uçbirimde ve betiklerde: ledcalc-cli --help\n"
+                                     "  (--supply, --led-voltage, --current, --count, --type, --series, toleranslar,\n"
+                                     "  --preset, --current-limit, --total, --per-string, --battery; metin, --json,\n"
+                                     "  --csv)\n"));
         return 0;
     }
     if (parser.isSet(version)) {
@@ -71,7 +87,10 @@ int main(int argc, char** argv) {
     // The window has a taskbar button of its own: a Qt top-level window
     // without an owner is an application window and gets one, and no
     // hidden application window stands in front of it.
+    // A second copy of the program opens its windows off the first's.
+    const ui::InstanceSlot instance;
     LED = new TLED;  // creates every component, then runs FormCreate
+    LED->placeAsInstance(instance.index());
     LED->setAttribute(Qt::WA_DeleteOnClose);
     LED->show();
     Application.exec();  // ends when the window is closed (last window)

@@ -12,6 +12,7 @@
 #include "ui/skingroupbox.h"
 #include "ui/skinradiobox.h"
 #include "ui/stdlabel.h"
+#include "ui/windowplace.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -87,6 +88,16 @@ TLED::~TLED() {
 void TLED::centreOnDesktop() {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
+}
+
+void TLED::placeAsInstance(int instance) {
+    instance_ = instance;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen || instance == 0) return;
+    const QRect room = screen->availableGeometry();
+    const QPoint at = pos() + ui::instanceOffset(instance);
+    move(qMax(room.left(), qMin(at.x(), room.right() + 1 - width())),
+         qMax(room.top(), qMin(at.y(), room.bottom() + 1 - height())));
 }
 
 // The window's components, step by step. Within one parent a later control
@@ -185,7 +196,7 @@ void TLED::createResults() {
 
 // The timers and the skin components.
 void TLED::createNonVisualComponents() {
-    Timer1 = new QTimer(this);
+    Timer1 = new ui::RestingTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setTimerType(Qt::PreciseTimer);
     Timer1->setInterval(500);
@@ -271,9 +282,9 @@ void TLED::setProgramIcon() {
 // controls' starting states (list item 0, both radio boxes clear) are set
 // before this runs, so setting them fires no handler.
 void TLED::wireEvents() {
-    connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(Timer1); });
+    connect(Timer1, &ui::RestingTimer::timeout, this, [this] { Timer1Timer(Timer1); });
     connect(Timer2, &QTimer::timeout, this, [this] { Timer2Timer(Timer2); });
-    Timer1->start();
+    Timer1->setEnabled(true);
     Timer2->start();
     connect(bsSkinCheckRadioBox1, &ui::SkinRadioBox::becameChecked, this,
             [this] { bsSkinCheckRadioBox1Click(bsSkinCheckRadioBox1); });
@@ -347,8 +358,8 @@ void TLED::mirrorControls() {
             [this](bool checked) { shown_.bsSkinCheckRadioBox1 = checked; });
     connect(bsSkinCheckRadioBox2, &QAbstractButton::toggled, this,
             [this](bool checked) { shown_.bsSkinCheckRadioBox2 = checked; });
-    calculationSwitched_ = Timer1->bindableActive().addNotifier([this] {
-        shown_.Timer1Enabled = Timer1->isActive();
+    connect(Timer1, &ui::RestingTimer::enabledChanged, this, [this](bool enabled) {
+        shown_.Timer1Enabled = enabled;
         armCheckTimer();
     });
     // Whatever the check tick reads wakes the check timer.
@@ -357,6 +368,16 @@ void TLED::mirrorControls() {
     connect(LEdtip, &QComboBox::currentTextChanged, this, &TLED::armCheckTimer);
     for (ui::SkinRadioBox* box : {bsSkinCheckRadioBox1, bsSkinCheckRadioBox2})
         connect(box, &QAbstractButton::toggled, this, &TLED::armCheckTimer);
+    // And whatever the calculation tick reads, the results and the warning
+    // line among them, wakes the calculation timer.
+    const auto wakeCalculation = [this] { Timer1->wake(); };
+    for (const auto& binding : editFieldBindings())
+        connect(binding.second, &QLineEdit::textChanged, this, wakeCalculation);
+    connect(LEdtip, &QComboBox::currentTextChanged, this, wakeCalculation);
+    connect(uyari, &ui::StdLabel::textChanged, this, wakeCalculation);
+    connect(OEdit, &ui::EditField::descriptionChanged, this, wakeCalculation);
+    for (ui::SkinRadioBox* box : {bsSkinCheckRadioBox1, bsSkinCheckRadioBox2})
+        connect(box, &QAbstractButton::toggled, this, wakeCalculation);
 }
 
 // The check tick works from the six input texts, the LED type, the mode and
@@ -383,7 +404,7 @@ core::CalculatorFields TLED::readFields() const {
     f.LedssEntered = shown_.LedssEntered;
     f.bsSkinCheckRadioBox1 = bsSkinCheckRadioBox1->isChecked();
     f.bsSkinCheckRadioBox2 = bsSkinCheckRadioBox2->isChecked();
-    f.Timer1Enabled = Timer1->isActive();
+    f.Timer1Enabled = Timer1->isEnabled();
     return f;
 }
 
@@ -407,14 +428,9 @@ bool TLED::writeChangedFields(const core::CalculatorFields& after) {
     writingTick_ = false;
     if (warning) uyari->setTextIfChanged(fromCore(after.uyari));
     if (advice) OEdit->setDescription(fromCore(after.advice));
-    // QTimer::start() on a running timer restarts its interval; the results
-    // keep their half-second cadence, so Timer1 is started only from off.
-    if (calculation) {
-        if (after.Timer1Enabled)
-            Timer1->start();
-        else
-            Timer1->stop();
-    }
+    // Switched on from off only, so the results keep their half-second
+    // cadence while the check tick confirms the switch at every tick.
+    if (calculation) Timer1->setEnabled(after.Timer1Enabled);
     return texts.any() || warning || advice || calculation;
 }
 
@@ -433,8 +449,11 @@ bool TLED::applyTick(bool (*tick)(core::CalculatorFields&)) noexcept {
     return writeChangedFields(ticked_);
 }
 
+// A calculation tick that changed nothing would change nothing the next
+// time either, until something it reads changes: the timer rests until
+// then (mirrorControls wakes it), and an untouched window stays asleep.
 void TLED::Timer1Timer(QObject*) {
-    applyTick(&core::calculationTick);
+    if (!applyTick(&core::calculationTick)) Timer1->rest();
     followInDetails();
 }
 
@@ -457,7 +476,7 @@ void TLED::Timer2Timer(QObject*) {
 // Built on the first F2 only: the window's start-up and memory stay those
 // of the main window alone until a user asks for the details.
 void TLED::showDetails() {
-    if (!details_) details_ = new details::DetailsWindow(this, bsSkinData1->palette());
+    if (!details_) details_ = new details::DetailsWindow(this, bsSkinData1->palette(), bsSkinGroupBox2, instance_);
     details_->follow(shown_);
     details_->showAndRaise();
 }

@@ -8,8 +8,8 @@
 
 #include "core/calculator.h"
 #include "core/mode.h"
+#include "ui/restingtimer.h"
 
-#include <QProperty>
 #include <QWidget>
 
 #include <array>
@@ -83,7 +83,7 @@ public:
     ui::StdLabel* bsSkinStdLabel16;
     ui::StdLabel* bsSkinStdLabel15;
     ui::StdLabel* bsSkinStdLabel13;
-    QTimer* Timer1;
+    ui::RestingTimer* Timer1;
     ui::StdLabel* bsSkinStdLabel1;
     ui::StdLabel* bsSkinStdLabel2;
     ui::StdLabel* bsSkinStdLabel3;
@@ -124,6 +124,12 @@ public:
     // The details window (F2); none before the first F2.
     details::DetailsWindow* detailsWindow() const { return details_; }
 
+    // Which copy of the program this window belongs to among those running
+    // at once (ui::InstanceSlot): a later copy's windows stand off the first
+    // copy's, so that neither hides the other. Called before the window is
+    // shown.
+    void placeAsInstance(int instance);
+
 private:
     void centreOnDesktop();
     void createComponents();
@@ -152,9 +158,9 @@ private:
     // controls' change notifications alone (mirrorControls).
     core::CalculatorFields shown_;
     core::CalculatorFields ticked_;              // scratch copy a tick works on
-    QPropertyNotifier calculationSwitched_;      // Timer1 started or stopped
     bool writingTick_ = false;                   // a tick's results are being written
     details::DetailsWindow* details_ = nullptr;  // built on the first F2
+    int instance_ = 0;                           // placeAsInstance
 };
 
 // The program's one window, created by the program entry (Project1).

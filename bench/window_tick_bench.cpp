@@ -20,7 +20,7 @@ struct Window {
         static char* argv[] = {name, nullptr};
         app = new QApplication(argc, argv);
         led = new TLED;
-        led->Timer1->stop();  // the benchmark calls the handlers itself
+        led->Timer1->rest();  // the benchmark calls the handlers itself
         led->Timer2->stop();
         led->LEDI->setText("20");
         led->LEDU->setText("2");

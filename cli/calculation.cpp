@@ -1,5 +1,6 @@
 #include "cli/calculation.h"
 
+#include "cli/windowtexts.h"
 #include "core/advice.h"
 #include "core/mode.h"
 
@@ -70,14 +71,33 @@ Outcome outcomeOf(core::ResultOutcome result) {
     }
 }
 
-int exitStatus(const std::vector<Row>& rows) {
-    int status = 0;
-    for (const Row& row : rows) {
-        if (row.outcome == Outcome::Invalid || row.outcome == Outcome::Refused) return 2;
-        if (row.outcome == Outcome::NoVoltageLeft) status = 3;
-        if (row.outcome == Outcome::NoResistor && status == 0) status = 1;
+int rowStatus(const Row& row) {
+    switch (row.outcome) {
+        case Outcome::Resistor:
+            return 0;
+        case Outcome::NoResistor:
+            return 1;
+        case Outcome::NoVoltageLeft:
+            return 3;
+        case Outcome::Invalid:
+        case Outcome::Refused:
+            break;
     }
-    return status;
+    return 2;
+}
+
+int exitStatus(int status, const Row& row) {
+    // A row that failed outweighs the rest, then one without voltage for
+    // its resistor, then one that needs none.
+    for (int weightiest : {2, 3, 1})
+        if (status == weightiest || rowStatus(row) == weightiest) return weightiest;
+    return 0;
+}
+
+std::string whyNot(const Row& row) {
+    if (row.outcome == Outcome::Refused) return row.planText;
+    if (row.result == core::ResultOutcome::InvalidValues) return invalidValuesText();
+    return std::string(core::outcomeText(row.result));
 }
 
 core::CalculatorFields typedFields(const Request& request, const std::string& supply) {

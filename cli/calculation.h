@@ -57,10 +57,19 @@ Outcome outcomeOf(core::ResultOutcome result);
 // The outcome's name in JSON: "resistor", "no-resistor", "no-voltage-left" ...
 std::string_view outcomeName(core::ResultOutcome result);
 
-// The exit status for a run's rows: 2 when a row cannot be worked out or a
-// plan is refused, else 3 when the LEDs leave no voltage for a resistor,
-// else 1 when a supply drives no LED, else 0.
-int exitStatus(const std::vector<Row>& rows);
+// The exit status a row gives on its own: 2 when it cannot be worked out
+// or its plan is refused, 3 when the LEDs leave no voltage for a
+// resistor, 1 when the supply drives no LED, else 0.
+int rowStatus(const Row& row);
+
+// The exit status of a run whose rows so far gave `status` and then
+// `row`: the first of 2, 3 and 1 that any row gave, else 0.
+int exitStatus(int status, const Row& row);
+
+// Why a row failed or has no resistor, in Turkish: the plan's reason for
+// a refused plan, the window's request for valid values, or the reason
+// the details window gives; empty for a row with a resistor.
+std::string whyNot(const Row& row);
 
 // A text of several lines as its lines, without their line ends.
 std::vector<std::string> lines(const std::string& text);

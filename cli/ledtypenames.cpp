@@ -1,5 +1,7 @@
 #include "cli/ledtypenames.h"
 
+#include "core/typedtext.h"
+
 namespace cli {
 
 const std::array<LedTypeName, 8> LedTypeNames = {{
@@ -13,10 +15,19 @@ const std::array<LedTypeName, 8> LedTypeNames = {{
     {"parlak-kirmizi", "Parlak Kırmızı 5mm"},
 }};
 
-const core::LedType* ledTypeNamed(std::string_view name) {
-    for (const LedTypeName& entry : LedTypeNames)
-        if (entry.shortName == name) return core::findLedType(entry.listText);
-    return core::findLedType(name);
+std::vector<const core::LedType*> ledTypesNamed(std::string_view name) {
+    // Every type twice: by its short name, then by its list text.
+    std::vector<std::string_view> names;
+    for (const LedTypeName& entry : LedTypeNames) names.push_back(entry.shortName);
+    for (const LedTypeName& entry : LedTypeNames) names.push_back(entry.listText);
+    std::vector<const core::LedType*> types;
+    for (const core::LedType& type : core::LedTypes)
+        for (const std::size_t index : core::namesMatching(name, names, true))
+            if (LedTypeNames[index % LedTypeNames.size()].listText == type.text) {
+                types.push_back(&type);
+                break;
+            }
+    return types;
 }
 
 }  // namespace cli

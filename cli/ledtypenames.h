@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "core/calculator.h"
 
@@ -15,7 +16,11 @@ struct LedTypeName {
 };
 extern const std::array<LedTypeName, 8> LedTypeNames;  // in list order
 
-// The type named by its list text or its short name; nullptr when none.
-const core::LedType* ledTypeNamed(std::string_view name);
+// The types `name` stands for, in list order: by short name or list text,
+// in any letter case and with or without the Turkish letters' marks
+// ("KIRMIZI", "Kırmızı" and "kirmizi" are the red one), or by the
+// beginning of such a name. One type for a known name, several for the
+// beginning of more than one, none for an unknown one.
+std::vector<const core::LedType*> ledTypesNamed(std::string_view name);
 
 }  // namespace cli

@@ -1,10 +1,15 @@
 // ledcalc-cli: the window's calculation from a terminal or a script.
 // Reads the inputs from the command line, runs them through the window's
 // two ticks and prints what the window would show; with several supplies a
-// table, with --json the same as JSON. Exit status 0 when a resistor was
-// found, 1 for "Dirence Gerek Yok", 2 for input it cannot work with, 3 when
-// the LEDs leave no voltage for a resistor (cli::exitStatus).
+// table, with --json or --csv the same as JSON or CSV, each row written as
+// it is made. Exit status 0 when a resistor was found, 1 for "Dirence
+// Gerek Yok", 2 for input it cannot work with, 3 when the LEDs leave no
+// voltage for a resistor (cli::exitStatus), 5 when memory runs out, 74 when
+// the output could not be written (cli::kWriteFailedStatus).
+#include <cerrno>
 #include <cstdio>
+#include <memory>
+#include <new>
 #include <string>
 #include <variant>
 #include <vector>
@@ -12,7 +17,6 @@
 #include "cli/calculation.h"
 #include "cli/options.h"
 #include "cli/report.h"
-#include "cli/windowtexts.h"
 
 #ifdef _WIN32
 #include <windows.h>
@@ -27,7 +31,54 @@ namespace {
 
 using cli::inQuotes;
 
-void write(std::FILE* stream, const std::string& text) { std::fwrite(text.data(), 1, text.size(), stream); }
+// The exit status when memory runs out.
+constexpr int kOutOfMemoryStatus = 5;
+
+// The error of the first write to standard output that failed, 0 while
+// none has.
+int outputError = 0;
+
+void write(std::FILE* stream, const std::string& text) {
+    errno = 0;
+    if (std::fwrite(text.data(), 1, text.size(), stream) != text.size() && stream == stdout && outputError == 0)
+        outputError = errno != 0 ? errno : EIO;
+}
+
+// Why standard output took nothing more, in the program's own words (the C
+// library's are in the machine's language, often English).
+std::string writeErrorText(int error) {
+    switch (error) {
+        case ENOSPC:
+            return "aygıtta yer kalmadı";
+        case EBADF:
+            return "standart çıktı kapalı";
+        case EPIPE:
+            return "okuyan program çıktıyı kapattı";
+        case EFBIG:
+            return "dosya en büyük boyutuna ulaştı";
+#ifdef EDQUOT
+        case EDQUOT:
+            return "disk kotası doldu";
+#endif
+        case EIO:
+            return "giriş/çıkış hatası";
+        default:
+            return "hata kodu " + std::to_string(error);
+    }
+}
+
+// `status` once all that was written has reached standard output; when it
+// has not (a closed output, a full disk, >/dev/full), a message and the
+// status of its own, for --help and --version as for the results: a
+// script must not take a lost result for one written.
+int finished(int status) {
+    errno = 0;
+    if (std::fflush(stdout) != 0 && outputError == 0) outputError = errno != 0 ? errno : EIO;
+    if (outputError == 0 && std::ferror(stdout)) outputError = EIO;
+    if (outputError == 0) return status;
+    write(stderr, "ledcalc-cli: standart çıktıya yazılamadı: " + writeErrorText(outputError) + "\n");
+    return cli::kWriteFailedStatus;
+}
 
 // The inputs behind a row the ticks could not work with, named by option.
 std::string invalidInputs(const cli::Request& request, const std::string& supply) {
@@ -39,35 +90,33 @@ std::string invalidInputs(const cli::Request& request, const std::string& supply
     return text + ", --count " + inQuotes(request.count);
 }
 
-// Why a row has no resistor: the window's own request for valid values, or
-// the reason the details window gives.
-std::string whyNot(core::ResultOutcome result) {
-    if (result == core::ResultOutcome::InvalidValues) return cli::invalidValuesText();
-    return std::string(core::outcomeText(result));
+int run(const cli::Request& request) {
+    // Each row is written as it is made and then let go; a table sees
+    // every row once before, for its columns' widths.
+    const std::unique_ptr<cli::RowWriter> writer = cli::rowWriter(request);
+    if (writer->measures())
+        for (const std::string& supply : request.supplies) writer->measure(cli::calculate(request, supply));
+    int status = 0;
+    for (const std::string& supply : request.supplies) {
+        const cli::Row row = cli::calculate(request, supply);
+        status = cli::exitStatus(status, row);
+        if (row.outcome == cli::Outcome::Invalid)
+            write(stderr, "ledcalc-cli: " + invalidInputs(request, supply) + ": bu değerlerle direnç hesaplanamıyor. " +
+                              cli::whyNot(row) + "\n");
+        if (row.outcome == cli::Outcome::Refused)
+            write(stderr, "ledcalc-cli: --supply " + inQuotes(supply) + ", --per-string " +
+                              inQuotes(request.perString) + ": " + cli::whyNot(row) + "\n");
+        write(stdout, writer->row(row));
+    }
+    write(stdout, writer->end());
+    return status;
 }
 
-int run(const cli::Request& request) {
-    std::vector<cli::Row> rows;
-    std::string errors;
-    for (const std::string& supply : request.supplies) {
-        rows.push_back(cli::calculate(request, supply));
-        if (rows.back().outcome == cli::Outcome::Invalid)
-            errors += "ledcalc-cli: " + invalidInputs(request, supply) + ": bu değerlerle direnç hesaplanamıyor. " +
-                      whyNot(rows.back().result) + "\n";
-        if (rows.back().outcome == cli::Outcome::Refused)
-            errors += "ledcalc-cli: --supply " + inQuotes(supply) + ", --per-string " + inQuotes(request.perString) +
-                      ": " + rows.back().planText + "\n";
-    }
-    const int status = cli::exitStatus(rows);
-    if (!errors.empty()) {
-        write(stderr, errors);
-        return status;
-    }
-    if (request.json)
-        write(stdout, cli::jsonText(rows));
-    else
-        write(stdout, rows.size() == 1 ? cli::reportText(rows.front()) : cli::tableText(rows));
-    return status;
+// What is written stays written; the rest is lost, and the message says
+// so without asking for memory itself.
+int outOfMemory() {
+    std::fputs("ledcalc-cli: bellek yetmedi; çıktı yarıda kalmış olabilir.\n", stderr);
+    return kOutOfMemoryStatus;
 }
 
 #ifdef _WIN32
@@ -108,12 +157,15 @@ int main(int argc, char** argv) {
         argv = const_cast<char**>(pointers.data());
     }
 #endif
-    const auto read = cli::readCommandLine(argc, argv);
-    if (const auto* answer = std::get_if<cli::Answer>(&read)) {
-        write(stdout, answer->out);
-        write(stderr, answer->err);
-        return answer->status;
+    try {
+        const auto read = cli::readCommandLine(argc, argv);
+        if (const auto* answer = std::get_if<cli::Answer>(&read)) {
+            write(stdout, answer->out);
+            write(stderr, answer->err);
+            return finished(answer->status);
+        }
+        return finished(run(std::get<cli::Request>(read)));
+    } catch (const std::bad_alloc&) {
+        return outOfMemory();
     }
-    const int status = run(std::get<cli::Request>(read));
-    return std::fflush(stdout) == 0 ? status : 2;
 }

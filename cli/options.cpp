@@ -2,7 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
-#include <limits>
+#include <cctype>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,8 +10,10 @@
 #include "cli/ledtypenames.h"
 #include "cli/windowtexts.h"
 #include "core/fieldinput.h"
+#include "core/figuretext.h"
 #include "core/numbertext.h"
 #include "core/supplyrange.h"
+#include "core/typedtext.h"
 
 namespace cli {
 
@@ -29,15 +31,43 @@ struct Given {
     std::optional<std::string> supplyMin, supplyMax, preset, currentLimit;
     std::vector<std::string> givenTwice;  // options of a single value given more than once
     bool json = false;
+    bool csv = false;
 };
 
+// The names a refused --type is told to choose from.
 std::string typeNamesText() {
     std::string names;
     for (const LedTypeName& entry : LedTypeNames) {
         if (!names.empty()) names += ", ";
         names += entry.shortName;
     }
-    return names;
+    return "kısa adlar: " + names + " (ya da listedeki adı, ör. \"Standart Mavi 5mm\")";
+}
+
+// The position of the one item whose name `typed` is, in any letter case;
+// none when no item has that name.
+template <typename Items, typename NameOf>
+std::optional<std::size_t> indexNamed(std::string_view typed, const Items& items, NameOf nameOf) {
+    std::vector<std::string_view> names;
+    for (const auto& item : items) names.push_back(nameOf(item));
+    const std::vector<std::size_t> found = core::namesMatching(typed, names, false);
+    return found.size() == 1 ? std::optional(found.front()) : std::nullopt;
+}
+
+// The whole numbers an option takes, digits only as the window's count
+// fields take them; one outside is refused, never capped.
+struct WholeRange {
+    const char* option;
+    std::int32_t least, most;
+    const char* unit;  // after the numbers: " mAh", or nothing
+};
+constexpr WholeRange kTotalRange{"--total", 1, core::kMostLedsInPlan, ""};
+constexpr WholeRange kPerStringRange{"--per-string", 1, core::kMostLedsInPlan, ""};
+constexpr WholeRange kBatteryRange{"--battery", 1, core::kLargestBatteryCapacity, " mAh"};
+
+// "1 ile 999.999 mAh", as the help and the refusal name a range.
+std::string rangeText(const WholeRange& range) {
+    return core::countText(range.least) + " ile " + core::countText(range.most) + range.unit;
 }
 
 std::string seriesNamesText() {
@@ -80,14 +110,15 @@ std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
         "LED'e bağlanacak seri direnci pencereyle aynı hesapla bulur: uyarı satırı, dokuz sonuç ve direnç önerisi.");
     app.option_defaults()->group("Seçenekler");
     app.set_help_flag("-h,--help", "Bu yardımı gösterir");
-    app.set_version_flag("-V,--version", std::string(kProgram) + " " + LEDCALC_VERSION, "Sürümü gösterir");
+    // -v as the window program takes it, -V as many command-line tools do.
+    app.set_version_flag("-v,-V,--version", std::string(kProgram) + " " + LEDCALC_VERSION, "Sürümü gösterir");
     app.add_option("-s,--supply", given.supply,
                    "Uygulanacak gerilim; birden çok kez verilirse her gerilim için bir satır (tablo)")
         ->allow_extra_args(false)
         ->type_name("VOLT");
     std::vector<const CLI::Option*> singleValued;
     const auto value = [&](const char* names, std::optional<std::string>& into, const char* typeName,
-                           const char* text) {
+                           const std::string& text) {
         singleValued.push_back(app.add_option(names, into, text)
                                    ->type_name(typeName)
                                    ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast));
@@ -96,10 +127,11 @@ std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
     value("-i,--current", given.current, "mA", "Ledin akım şiddeti");
     value("-n,--count", given.count, "SAYI", "Seri bağlı led sayısı");
     value("-t,--type", given.type, "AD",
-          "LED tipi, listedeki adıyla ya da kısa adıyla (aşağıda); gerilimi ve akımı tipten gelir");
+          "LED tipi, listedeki adıyla ya da kısa adıyla (aşağıda), büyük ya da küçük harfle, Türkçe harflerle ya da "
+          "onlarsız, adın başı da olur; gerilimi ve akımı tipten gelir");
     value("-e,--series", given.series, "AD",
-          "Standart seri (E6, E12, E24, E48, E96, E192): sonucun altındaki ve üstündeki değer, renk bantları ve "
-          "gücün nereye gittiği");
+          "Standart seri (E6, E12, E24, E48, E96, E192; büyük ya da küçük harfle): sonucun altındaki ve üstündeki "
+          "değer, renk bantları ve gücün nereye gittiği");
     value("--supply-tolerance", given.supplyTolerance, "%",
           "Beslemenin toleransı, ± yüzde (0 ile 50 arası, varsayılan 5); --series ile gelir");
     value("--led-tolerance", given.ledTolerance, "%",
@@ -112,10 +144,15 @@ std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
     value("--current-limit", given.currentLimit, "mA",
           "LED akımının hiçbir durumda aşmaması gereken sınır; en kötü durumda aşılırsa uyarı verilir");
     value("--total", given.total, "SAYI",
-          "Toplam LED: bu kadar LED için paralel dizi planı, her diziye kendi direnci (--series ya da E24)");
-    value("--per-string", given.perString, "SAYI", "Dizi başına LED (--total ile); verilmezse en az dizili plan");
-    value("--battery", given.battery, "mAh", "Pil kapasitesi (--total ile): pilin kaç saat yettiği");
-    app.add_flag("-j,--json", given.json, "Sonuçları JSON olarak yazar");
+          "Toplam LED (" + rangeText(kTotalRange) +
+              " arası): bu kadar LED için paralel dizi planı, her diziye kendi direnci (--series ya da E24)");
+    value("--per-string", given.perString, "SAYI",
+          "Dizi başına LED (" + rangeText(kPerStringRange) + " arası, --total ile); verilmezse en az dizili plan");
+    value("--battery", given.battery, "mAh",
+          "Pil kapasitesi (" + rangeText(kBatteryRange) + " arası, --total ile): pilin kaç saat yettiği");
+    app.add_flag("-j,--json", given.json, "Sonuçları JSON olarak yazar (sayılar SI birimlerinde)");
+    app.add_flag("--csv", given.csv,
+                 "Sonuçları hesap tablosu için CSV olarak yazar: başlık satırı, ondalık nokta, birimler başlıkta");
     app.allow_extras();
     app.footer("LED tipleri:\n" + typeListText() + "\nBesleme aralıkları (--preset):\n" + presetListText() +
                "\n--series verilince (ya da yalnız bir tolerans, besleme aralığı ya da akım sınırı verilince, E24 "
@@ -125,8 +162,15 @@ std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
                "durumun köşelerini verir. Dizi planı da aynı en kötü duruma göre yapılır. Birden çok beslemede "
                "tolerans ve dizi planı yalnızca JSON'da yer alır.\n"
                "\nSayılar ondalık virgül ya da nokta alır: 13,8 ve 13.8 aynıdır.\n"
-               "Çıkış durumu: 0 direnç hesaplandı, 1 Dirence Gerek Yok, 2 hatalı girdi ya da hesaplanamayan değerler, "
-               "3 LED'ler dirence gerilim bırakmıyor (0 Ω).\n\n"
+               "JSON'da her sayı SI birimindedir (A, V, W, Ω, saat), yüzdeler kesirdir (%5: 0.05); \"schema\" "
+               "biçimin sürümünü verir. CSV'de sayılar ondalık noktayla yazılır, her sütunun birimi başlığındadır.\n"
+               "Her besleme kendi satırını kendi sonucuyla alır; hesaplanamayan bir satır ötekileri durdurmaz.\n"
+               "Çıkış durumu: 0 her satırda direnç hesaplandı, 1 bir beslemede Dirence Gerek Yok, 2 hatalı komut "
+               "satırı (hiçbir şey yazılmaz) ya da hesaplanamayan bir satır, 3 LED'ler bir satırda dirence gerilim "
+               "bırakmıyor (0 Ω), 5 bellek yetmedi, " +
+               std::to_string(kWriteFailedStatus) +
+               " sonuçlar standart çıktıya yazılamadı (çıktı kapalı ya da disk dolu); birkaç satırda önce 2, sonra "
+               "3, sonra 1 gelir.\n\n"
                "Örnekler:\n"
                "  ledcalc-cli --supply 12 --led-voltage 2 --current 20 --count 3\n"
                "  ledcalc-cli --supply 5 --type mavi --count 1 --series E96\n"
@@ -150,16 +194,27 @@ public:
     std::variant<Request, Answer> read() {
         Request request;
         request.json = given_.json;
+        request.csv = given_.csv;
+        if (given_.json && given_.csv)
+            errors_.push_back("--json ile --csv birlikte verilemez: çıktı ya JSON ya CSV olur");
         for (const std::string& option : given_.givenTwice) errors_.push_back(option + " yalnızca bir kez verilebilir");
 
         if (given_.type) {
             request.mode = core::Mode::LedType;
             if (given_.ledVoltage) errors_.push_back(bothGiven("--led-voltage"));
             if (given_.current) errors_.push_back(bothGiven("--current"));
-            request.type = ledTypeNamed(*given_.type);
-            if (!request.type)
-                errors_.push_back("--type " + inQuotes(*given_.type) + " bilinen bir LED tipi değil; kısa adlar: " +
-                                  typeNamesText() + " (ya da listedeki adı, ör. \"Standart Mavi 5mm\")");
+            const std::vector<const core::LedType*> types = ledTypesNamed(*given_.type);
+            if (types.size() == 1) {
+                request.type = types.front();
+            } else if (types.empty()) {
+                errors_.push_back("--type " + inQuotes(*given_.type) + " bilinen bir LED tipi değil; " +
+                                  typeNamesText());
+            } else {
+                std::string which;
+                for (const core::LedType* type : types) which.append(which.empty() ? "" : ", ").append(type->text);
+                errors_.push_back("--type " + inQuotes(*given_.type) + " birden çok LED tipine uyuyor (" + which +
+                                  "); " + typeNamesText());
+            }
         } else {
             request.mode = core::Mode::KnownValues;
             request.ledVoltage = field("--led-voltage", given_.ledVoltage, true);
@@ -167,7 +222,9 @@ public:
         }
         request.count = field("--count", given_.count, false);
         if (given_.series) {
-            request.series = core::findResistorSeries(*given_.series);
+            if (const auto index = indexNamed(*given_.series, core::AllResistorSeries,
+                                              [](const core::ResistorSeries* series) { return series->name; }))
+                request.series = core::AllResistorSeries[*index];
             if (!request.series)
                 errors_.push_back("--series " + inQuotes(*given_.series) +
                                   " bilinen bir seri değil; seriler: " + seriesNamesText());
@@ -184,12 +241,12 @@ public:
         }
         if (given_.total) {
             core::StringRequest strings;
-            strings.totalLeds = count("--total", *given_.total).value_or(0);
+            strings.totalLeds = wholeNumber(kTotalRange, *given_.total).value_or(0);
             if (given_.perString) {
-                strings.ledsPerString = count("--per-string", *given_.perString);
+                strings.ledsPerString = wholeNumber(kPerStringRange, *given_.perString);
                 request.perString = *given_.perString;
             }
-            if (given_.battery) strings.batteryMilliampereHours = count("--battery", *given_.battery);
+            if (given_.battery) strings.batteryMilliampereHours = wholeNumber(kBatteryRange, *given_.battery);
             // The plan's strings for the same worst case as the tolerance figures.
             strings.tolerances = request.tolerances;
             request.strings = strings;
@@ -262,7 +319,9 @@ private:
             errors_.push_back(std::string(rangeOption) +
                               " ile --supply-tolerance birlikte verilemez: besleme aralığı toleransın yerini alır");
         if (given_.preset) {
-            request.preset = core::supplyPresetNamed(*given_.preset);
+            if (const auto index = indexNamed(*given_.preset, core::SupplyPresets,
+                                              [](const core::SupplyPreset& preset) { return preset.key; }))
+                request.preset = &core::SupplyPresets[*index];
             if (request.preset)
                 request.tolerances.supplyRange = request.preset->range;
             else
@@ -301,17 +360,21 @@ private:
         return core::acceptedFieldText(given, true).value_or(given);
     }
 
-    // A count of LEDs or milliampere-hours, digits only as the window's
-    // fields of the strings tab; one too large for 32 bits is as many as
-    // fit, which the plan refuses or caps as the window's does.
-    std::optional<std::int32_t> count(const char* option, const std::string& given) {
+    // A count of LEDs or milliampere-hours within its range; none after an
+    // error has been noted.
+    std::optional<std::int32_t> wholeNumber(const WholeRange& range, const std::string& given) {
         const auto accepted = core::acceptedFieldText(given, false);
         if (!accepted || accepted->empty()) {
-            errors_.push_back(std::string(option) + " " + inQuotes(given) +
+            errors_.push_back(std::string(range.option) + " " + inQuotes(given) +
                               " geçerli bir sayı değil (yalnızca rakamlar). " + invalidValuesText());
             return std::nullopt;
         }
-        return core::parseInteger(*accepted).value_or(std::numeric_limits<std::int32_t>::max());
+        // Digits beyond 32 bits are out of range as much as a number within.
+        const std::optional<std::int32_t> number = core::parseInteger(*accepted);
+        if (number && *number >= range.least && *number <= range.most) return number;
+        errors_.push_back(std::string(range.option) + " " + inQuotes(given) + ": " + rangeText(range) +
+                          " arasında bir sayı olmalı.");
+        return std::nullopt;
     }
 
     std::string field(const char* option, const std::optional<std::string>& value, bool realField) {
@@ -327,9 +390,53 @@ private:
     std::vector<std::string> missing_;
 };
 
+// The option a message of the parser names: the one whose longest name
+// stands in it as a word of its own; none when no option's does.
+const CLI::Option* optionNamedIn(std::string_view what, const CLI::App& app) {
+    const CLI::Option* named = nullptr;
+    std::size_t longest = 0;
+    const auto isWordEnd = [&](std::size_t at) {
+        return at == what.size() || !(std::isalnum(static_cast<unsigned char>(what[at])) || what[at] == '-');
+    };
+    for (const CLI::Option* option : app.get_options()) {
+        std::vector<std::string> names;
+        for (const std::string& name : option->get_lnames()) names.push_back("--" + name);
+        for (const std::string& name : option->get_snames()) names.push_back("-" + name);
+        for (const std::string& name : names)
+            for (std::size_t at = what.find(name); at != std::string_view::npos; at = what.find(name, at + 1))
+                if ((at == 0 || what[at - 1] == ' ') && isWordEnd(at + name.size()) && name.size() > longest) {
+                    named = option;
+                    longest = name.size();
+                }
+    }
+    return named;
+}
+
+// The parser's errors in the program's own words: its messages are
+// English, so only the kind of error and the option it names are taken
+// from it. With every option a text, the kinds that can come are a value
+// missing after an option and a value given to a flag ("--json=maybe").
+std::string parseErrorText(const CLI::ParseError& error, const CLI::App& app, int argc, const char* const* argv) {
+    const std::string what = error.what();
+    const CLI::Option* option = optionNamedIn(what, app);
+    if (!option) return "komut satırı okunamadı";
+    const std::string name = option->get_name();
+    const bool flagValue =
+        dynamic_cast<const CLI::ConversionError*>(&error) || what.find("flag override") != std::string::npos;
+    if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) && !flagValue) return name + " bir değer bekliyor";
+    if (!flagValue) return name + " okunamadı";
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        for (const std::string& longName : option->get_lnames())
+            if (arg.rfind("--" + longName + "=", 0) == 0)
+                return name + " bir değer almaz (" + inQuotes(arg.substr(longName.size() + 3)) + " verildi)";
+    }
+    return name + " bir değer almaz";
+}
+
 }  // namespace
 
-std::string inQuotes(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string inQuotes(std::string_view text) { return core::quotedText(text); }
 
 std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv) {
     CLI::App app{"", std::string(kProgram)};
@@ -341,13 +448,8 @@ std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv)
         return Answer{0, app.help(), ""};
     } catch (const CLI::CallForVersion& e) {
         return Answer{0, std::string(e.what()) + "\n", ""};
-    } catch (const CLI::ArgumentMismatch& e) {
-        // The only mismatch an option of single texts can raise: its value
-        // is missing. The library's message starts with the option's name.
-        const std::string what = e.what();
-        return Reader::failure({what.substr(0, what.find(':')) + " bir değer bekliyor"});
     } catch (const CLI::ParseError& e) {
-        return Reader::failure({std::string("komut satırı okunamadı: ") + e.what()});
+        return Reader::failure({parseErrorText(e, app, argc, argv)});
     }
     for (const CLI::Option* option : singleValued)
         if (option->count() > 1) given.givenTwice.push_back(option->get_name());

@@ -37,6 +37,7 @@ struct Request {
     std::optional<core::StringRequest> strings;
     std::string perString;  // the LEDs per string as given, for a message
     bool json = false;
+    bool csv = false;
 };
 
 // What to print and the exit status when the command line itself answers
@@ -46,6 +47,11 @@ struct Answer {
     std::string out;  // standard output
     std::string err;  // standard error
 };
+
+// The exit status when what was printed could not be written (standard
+// output closed or full): EX_IOERR of the BSD exit codes, apart from the
+// statuses of the calculation.
+inline constexpr int kWriteFailedStatus = 74;
 
 std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv);
 

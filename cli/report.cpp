@@ -23,21 +23,23 @@ using Fields = core::CalculatorFields;
 // labels beside them.
 struct ResultRow {
     std::string_view label;
-    std::string_view heading;  // the label in a table's heading
+    std::string_view heading;     // the label in a table's heading
+    std::string_view csvHeading;  // with the field's unit
     std::string Fields::*field;
     std::string_view name;  // the field's name, the key in JSON
     bool number;
+    int powerOfTen;  // the field's unit in ohms: 10^powerOfTen Ω
 };
 constexpr std::array<ResultRow, 9> kResultRows = {{
-    {"GigaOhm :", "GigaOhm", &Fields::GEdit, "GEdit", true},
-    {"MegaOhm :", "MegaOhm", &Fields::MEdit, "MEdit", true},
-    {"KiloOhm :", "KiloOhm", &Fields::KEdit, "KEdit", true},
-    {"Ohm :", "Ohm", &Fields::OEdit, "OEdit", true},
-    {"PikoOhm :", "PikoOhm", &Fields::PEdit, "PEdit", true},
-    {"NanoOhm :", "NanoOhm", &Fields::Nedit, "Nedit", true},
-    {"MikroOhm :", "MikroOhm", &Fields::MiEdit, "MiEdit", true},
-    {"MiliOhm :", "MiliOhm", &Fields::MeEdit, "MeEdit", true},
-    {"Tolerans ±", "Tolerans ±", &Fields::ToEdit, "ToEdit", false},
+    {"GigaOhm :", "GigaOhm", "GigaOhm (GΩ)", &Fields::GEdit, "GEdit", true, 9},
+    {"MegaOhm :", "MegaOhm", "MegaOhm (MΩ)", &Fields::MEdit, "MEdit", true, 6},
+    {"KiloOhm :", "KiloOhm", "KiloOhm (kΩ)", &Fields::KEdit, "KEdit", true, 3},
+    {"Ohm :", "Ohm", "Ohm (Ω)", &Fields::OEdit, "OEdit", true, 0},
+    {"PikoOhm :", "PikoOhm", "PikoOhm (pΩ)", &Fields::PEdit, "PEdit", true, -12},
+    {"NanoOhm :", "NanoOhm", "NanoOhm (nΩ)", &Fields::Nedit, "Nedit", true, -9},
+    {"MikroOhm :", "MikroOhm", "MikroOhm (µΩ)", &Fields::MiEdit, "MiEdit", true, -6},
+    {"MiliOhm :", "MiliOhm", "MiliOhm (mΩ)", &Fields::MeEdit, "MeEdit", true, -3},
+    {"Tolerans ±", "Tolerans ±", "Tolerans ±", &Fields::ToEdit, "ToEdit", false, 0},
 }};
 
 constexpr std::string_view kWarningLabel = "Uyarı :";
@@ -95,16 +97,17 @@ std::string joined(const std::vector<std::string>& lines, std::string_view betwe
     return text;
 }
 
-nlohmann::ordered_json plainNumberJson(std::string_view text) {
-    const auto value = core::plainNumber(text);
+// A field's number in the base unit, its text being in 10^powerOfTen of it.
+nlohmann::ordered_json plainNumberJson(std::string_view text, int powerOfTen = 0) {
+    const auto value = core::plainNumber(text, powerOfTen);
     if (!value) return nullptr;
     // Whole numbers as JSON integers, so that 300 reads back as 300.
     if (std::trunc(*value) == *value && std::fabs(*value) < 9.2e18) return static_cast<long long>(*value);
     return *value;
 }
 
-nlohmann::ordered_json numberJson(std::string_view text) {
-    return {{"text", std::string(text)}, {"value", plainNumberJson(text)}};
+nlohmann::ordered_json numberJson(std::string_view text, int powerOfTen = 0) {
+    return {{"text", std::string(text)}, {"value", plainNumberJson(text, powerOfTen)}};
 }
 
 // A standard value as one line: value, bands, what it gives.
@@ -224,26 +227,29 @@ nlohmann::ordered_json tolerancesJson(const Row& row) {
     const auto flag = [&w](bool core::WorstCase::*member) {
         return w ? nlohmann::ordered_json((*w).*member) : nlohmann::ordered_json(nullptr);
     };
-    return {
-        // The percent only counts without a range.
-        {"supply", range ? nlohmann::ordered_json(nullptr)
-                         : figure(plusMinusPercent(row.tolerances.supplyPercent), row.tolerances.supplyPercent)},
-        {"supplyRange", supplyRange},
-        {"currentLimit", optionalJson(row.tolerances.currentLimitMilliamperes)},
-        {"ledVoltage", figure(plusMinusPercent(row.tolerances.ledVoltagePercent), row.tolerances.ledVoltagePercent)},
-        {"resistor", figure(t.resistor, of(&core::WorstCase::ohms))},
-        {"resistorTolerance", figure(t.seriesTolerance, of(&core::WorstCase::resistorTolerance))},
-        {"least", figure(t.least, of(&core::WorstCase::least))},
-        {"nominal", figure(t.nominal, of(&core::WorstCase::nominal))},
-        {"greatest", figure(t.greatest, of(&core::WorstCase::greatest))},
-        {"greatestPower", figure(t.greatestPower, of(&core::WorstCase::greatestPower))},
-        {"rating", figure(t.rating, w ? w->rating : std::nullopt)},
-        {"mayStayDark", flag(&core::WorstCase::mayStayDark)},
-        {"dimmerThanBand", flag(&core::WorstCase::dimmerThanBand)},
-        {"brighterThanBand", flag(&core::WorstCase::brighterThanBand)},
-        {"aboveLimit", flag(&core::WorstCase::aboveLimit)},
-        {"worstCaseValue", worstCaseValue},
-        {"warning", t.warning}};
+    // The tolerances as fractions (±%5: 0.05), as every other share.
+    const auto percent = [&figure](double value) {
+        return figure(plusMinusPercent(value), core::scaledDecimal(value, -2));
+    };
+    const auto& limit = row.tolerances.currentLimitMilliamperes;
+    return {// The percent only counts without a range.
+            {"supply", range ? nlohmann::ordered_json(nullptr) : percent(row.tolerances.supplyPercent)},
+            {"supplyRange", supplyRange},
+            {"currentLimit", limit ? nlohmann::ordered_json(core::scaledDecimal(*limit, -3)) : nullptr},
+            {"ledVoltage", percent(row.tolerances.ledVoltagePercent)},
+            {"resistor", figure(t.resistor, of(&core::WorstCase::ohms))},
+            {"resistorTolerance", figure(t.seriesTolerance, of(&core::WorstCase::resistorTolerance))},
+            {"least", figure(t.least, of(&core::WorstCase::least))},
+            {"nominal", figure(t.nominal, of(&core::WorstCase::nominal))},
+            {"greatest", figure(t.greatest, of(&core::WorstCase::greatest))},
+            {"greatestPower", figure(t.greatestPower, of(&core::WorstCase::greatestPower))},
+            {"rating", figure(t.rating, w ? w->rating : std::nullopt)},
+            {"mayStayDark", flag(&core::WorstCase::mayStayDark)},
+            {"dimmerThanBand", flag(&core::WorstCase::dimmerThanBand)},
+            {"brighterThanBand", flag(&core::WorstCase::brighterThanBand)},
+            {"aboveLimit", flag(&core::WorstCase::aboveLimit)},
+            {"worstCaseValue", worstCaseValue},
+            {"warning", t.warning}};
 }
 
 nlohmann::ordered_json stringsJson(const Row& row) {
@@ -290,6 +296,7 @@ nlohmann::ordered_json stringsJson(const Row& row) {
 nlohmann::ordered_json rowJson(const Row& row) {
     const Fields& f = row.fields;
     nlohmann::ordered_json json;
+    json["schema"] = kJsonSchema;
     const bool knownValues = f.bsSkinCheckRadioBox1;
     json["mode"] = knownValues ? "known-values" : "led-type";
     if (!knownValues) {
@@ -300,19 +307,21 @@ nlohmann::ordered_json rowJson(const Row& row) {
     nlohmann::ordered_json inputs = nlohmann::ordered_json::object();
     const core::InputFields in = core::inputFieldsOf(core::modeOf(f));
     for (const auto field : {in.milliamperes, in.ledVoltage, in.count, in.supply})
-        if (field) inputs[nameOf(field)] = numberJson(f.*field);
+        if (field) inputs[nameOf(field)] = numberJson(f.*field, field == in.milliamperes ? -3 : 0);
     json["inputs"] = inputs;
     json["typedCount"] = numberJson(row.typedCount);
     json["countLowered"] = row.countLowered;
     json["outcome"] = std::string(outcomeName(row.result));
-    json["why"] = std::string(core::outcomeText(row.result));
+    json["status"] = rowStatus(row);
+    json["why"] = row.outcome == Outcome::Refused ? row.planText : std::string(core::outcomeText(row.result));
     json["uyari"] = f.uyari;
     nlohmann::ordered_json results = nlohmann::ordered_json::object();
     for (const ResultRow& result : kResultRows) {
         const std::string& text = f.*result.field;
-        results[std::string(result.name)] = {{"label", std::string(result.label)},
-                                             {"text", text},
-                                             {"value", result.number ? plainNumberJson(text) : nullptr}};
+        results[std::string(result.name)] = {
+            {"label", std::string(result.label)},
+            {"text", text},
+            {"value", result.number ? plainNumberJson(text, result.powerOfTen) : nullptr}};
     }
     json["results"] = results;
     json["advice"] = row.advice;
@@ -369,72 +378,204 @@ std::string reportText(const Row& row) {
     return out;
 }
 
-std::string tableText(const std::vector<Row>& rows) {
+namespace {
+
+// The table's Öneri cell: the advice, or why the row has none.
+std::string adviceCell(const Row& row) {
+    std::vector<std::string> advice = row.advice;
+    if (row.outcome == Outcome::NoVoltageLeft) {
+        advice = {std::string(core::outcomeText(row.result))};
+        if (!row.safetyNote.empty()) advice.emplace_back(row.safetyNote);
+    }
+    if (row.outcome == Outcome::Invalid || row.outcome == Outcome::Refused) advice.push_back(whyNot(row));
+    return joined(advice, "; ");
+}
+
+// One line a supply under a heading, the columns aligned: the rows are
+// measured first, then written.
+class TableWriter : public RowWriter {
+public:
+    explicit TableWriter(bool standard) : standard_(standard) {
+        columns_ = {{"Gerilim", true}, {"Led", true}, {"Uyarı", false}};
+        for (const ResultRow& result : kResultRows) columns_.push_back({result.heading, result.number});
+        columns_.push_back({"Öneri", false});
+        if (standard_) {
+            columns_.push_back({"Üstteki değer", false});
+            columns_.push_back({"Alttaki değer", false});
+        }
+        for (const Column& column : columns_) widths_.push_back(columns(column.heading));
+    }
+
+    bool measures() const override { return true; }
+
+    void measure(const Row& row) override {
+        const std::vector<std::string> cells = cellsOf(row);
+        for (std::size_t c = 0; c < cells.size(); ++c) widths_[c] = std::max(widths_[c], columns(cells[c]));
+    }
+
+    std::string row(const Row& row) override {
+        std::string out;
+        if (!headed_) {
+            std::vector<std::string> headings;
+            for (const Column& column : columns_) headings.emplace_back(column.heading);
+            out = line(headings);
+            headed_ = true;
+        }
+        return out + line(cellsOf(row));
+    }
+
+private:
     struct Column {
         std::string_view heading;
         bool right;  // numbers are aligned on their last digit
-        std::vector<std::string> cells;
     };
-    std::vector<Column> table;
-    table.push_back({"Gerilim", true, {}});
-    table.push_back({"Led", true, {}});
-    table.push_back({"Uyarı", false, {}});
-    for (const ResultRow& result : kResultRows) table.push_back({result.heading, result.number, {}});
-    table.push_back({"Öneri", false, {}});
-    const bool standard = !rows.empty() && rows.front().standardSeries;
-    if (standard) {
-        table.push_back({"Üstteki değer", false, {}});
-        table.push_back({"Alttaki değer", false, {}});
-    }
-    for (const Row& row : rows) {
-        std::size_t c = 0;
-        table[c++].cells.push_back(supplyText(row));
-        table[c++].cells.push_back(row.countLowered ? countFieldText(row) + " (" + row.typedCount + " girildi)"
-                                                    : countFieldText(row));
-        table[c++].cells.push_back(row.fields.uyari);
-        for (const ResultRow& result : kResultRows) table[c++].cells.push_back(row.fields.*result.field);
-        std::vector<std::string> advice = row.advice;
-        if (row.outcome == Outcome::NoVoltageLeft) {
-            advice = {std::string(core::outcomeText(row.result))};
-            if (!row.safetyNote.empty()) advice.emplace_back(row.safetyNote);
+
+    std::vector<std::string> cellsOf(const Row& row) const {
+        std::vector<std::string> cells;
+        cells.push_back(supplyText(row));
+        cells.push_back(row.countLowered ? countFieldText(row) + " (" + row.typedCount + " girildi)"
+                                         : countFieldText(row));
+        cells.push_back(row.fields.uyari);
+        for (const ResultRow& result : kResultRows) cells.push_back(row.fields.*result.field);
+        cells.push_back(adviceCell(row));
+        if (standard_) {
+            cells.push_back(row.standard ? standardValueText(row.standard->above) : "");
+            cells.push_back(row.standard ? standardValueText(row.standard->below) : "");
         }
-        table[c++].cells.push_back(joined(advice, "; "));
-        if (standard) {
-            table[c++].cells.push_back(row.standard ? standardValueText(row.standard->above) : "");
-            table[c++].cells.push_back(row.standard ? standardValueText(row.standard->below) : "");
-        }
+        return cells;
     }
 
-    std::vector<std::size_t> widths;
-    for (const Column& column : table) {
-        std::size_t width = columns(column.heading);
-        for (const std::string& cell : column.cells) width = std::max(width, columns(cell));
-        widths.push_back(width);
-    }
-    std::string out;
-    const auto line = [&](auto cellOf) {
+    std::string line(const std::vector<std::string>& cells) const {
         std::string text;
-        for (std::size_t c = 0; c < table.size(); ++c) {
+        for (std::size_t c = 0; c < columns_.size(); ++c) {
             if (c > 0) text.append("  ");
-            pad(text, cellOf(table[c]), widths[c], table[c].right);
+            pad(text, cells[c], widths_[c], columns_[c].right);
         }
         while (!text.empty() && text.back() == ' ') text.pop_back();
-        out.append(text) += '\n';
-    };
-    line([](const Column& column) { return std::string(column.heading); });
-    for (std::size_t r = 0; r < rows.size(); ++r) line([r](const Column& column) { return column.cells[r]; });
-    return out;
-}
-
-std::string jsonText(const std::vector<Row>& rows) {
-    nlohmann::ordered_json json;
-    if (rows.size() == 1) {
-        json = rowJson(rows.front());
-    } else {
-        json = nlohmann::ordered_json::array();
-        for (const Row& row : rows) json.push_back(rowJson(row));
+        return text + '\n';
     }
-    return json.dump(2) + "\n";
+
+    bool standard_;
+    bool headed_ = false;
+    std::vector<Column> columns_;
+    std::vector<std::size_t> widths_;
+};
+
+// One supply as the window shows it.
+class ReportWriter : public RowWriter {
+public:
+    std::string row(const Row& row) override {
+        // A row that failed has nothing to show: its message says why.
+        return rowStatus(row) == 2 ? std::string() : reportText(row);
+    }
+};
+
+// One object for one supply, an array of them for several, laid out as
+// the whole array would be.
+class JsonWriter : public RowWriter {
+public:
+    explicit JsonWriter(std::size_t rows) : rows_(rows) {}
+
+    std::string row(const Row& row) override {
+        const std::string object = rowJson(row).dump(2);
+        if (rows_ == 1) return object + "\n";
+        // The object one level in: two more spaces on each of its lines
+        // (a string in JSON holds no line break of its own).
+        std::string out = written_++ == 0 ? "[\n  " : ",\n  ";
+        for (char c : object) {
+            out += c;
+            if (c == '\n') out += "  ";
+        }
+        return out;
+    }
+
+    std::string end() override { return rows_ == 1 ? std::string() : "\n]\n"; }
+
+private:
+    std::size_t rows_;
+    std::size_t written_ = 0;
+};
+
+// For spreadsheets: a heading, then a line a row (RFC 4180), the numbers
+// with the decimal point and no thousands points, their units in the
+// heading.
+class CsvWriter : public RowWriter {
+public:
+    explicit CsvWriter(bool standard) : standard_(standard) {}
+
+    std::string row(const Row& row) override {
+        std::string out;
+        if (!headed_) {
+            std::vector<std::string_view> headings = {"Gerilim (V)", "Led", "Girilen Led", "Uyarı"};
+            for (const ResultRow& result : kResultRows) headings.push_back(result.csvHeading);
+            headings.push_back("Öneri");
+            if (standard_) {
+                headings.push_back("Üstteki değer");
+                headings.push_back("Alttaki değer");
+            }
+            headings.push_back("Durum");
+            for (std::string_view heading : headings) cell(out, heading);
+            finish(out);
+            headed_ = true;
+        }
+        cell(out, pointed(supplyText(row)));
+        cell(out, countFieldText(row));
+        cell(out, row.typedCount);
+        cell(out, row.fields.uyari);
+        for (const ResultRow& result : kResultRows) {
+            const std::string& text = row.fields.*result.field;
+            cell(out, result.number ? pointed(text) : text);
+        }
+        cell(out, adviceCell(row));
+        if (standard_) {
+            cell(out, row.standard ? standardValueText(row.standard->above) : "");
+            cell(out, row.standard ? standardValueText(row.standard->below) : "");
+        }
+        cell(out, std::to_string(rowStatus(row)));
+        finish(out);
+        return out;
+    }
+
+private:
+    // A number text of the window with the decimal point: "2.147.483,647"
+    // is 2147483.647.
+    static std::string pointed(std::string_view text) {
+        std::string out;
+        for (char c : text)
+            if (c != '.') out += c == ',' ? '.' : c;
+        return out;
+    }
+
+    // A cell and its separator; quoted where it holds a separator, a quote
+    // or a line end.
+    static void cell(std::string& out, std::string_view text) {
+        if (text.find_first_of(",\"\r\n") == std::string_view::npos) {
+            out.append(text);
+        } else {
+            out += '"';
+            for (char c : text) {
+                if (c == '"') out += '"';
+                out += c;
+            }
+            out += '"';
+        }
+        out += ',';
+    }
+
+    static void finish(std::string& out) { out.back() = '\n'; }
+
+    bool standard_;
+    bool headed_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<RowWriter> rowWriter(const Request& request) {
+    const bool standard = request.series != nullptr;
+    if (request.csv) return std::make_unique<CsvWriter>(standard);
+    if (request.json) return std::make_unique<JsonWriter>(request.supplies.size());
+    if (request.supplies.size() == 1) return std::make_unique<ReportWriter>();
+    return std::make_unique<TableWriter>(standard);
 }
 
 }  // namespace cli

@@ -41,10 +41,14 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/ui/fonts.cpp
   ${LEDCALC_ROOT}/ui/imagebox.h
   ${LEDCALC_ROOT}/ui/imagebox.cpp
+  ${LEDCALC_ROOT}/ui/instanceslot.h
+  ${LEDCALC_ROOT}/ui/instanceslot.cpp
   ${LEDCALC_ROOT}/ui/numberrule.h
   ${LEDCALC_ROOT}/ui/numberrule.cpp
   ${LEDCALC_ROOT}/ui/palette.h
   ${LEDCALC_ROOT}/ui/palette.cpp
+  ${LEDCALC_ROOT}/ui/restingtimer.h
+  ${LEDCALC_ROOT}/ui/restingtimer.cpp
   ${LEDCALC_ROOT}/ui/screenplace.h
   ${LEDCALC_ROOT}/ui/screenplace.cpp
   ${LEDCALC_ROOT}/ui/skincombobox.h
@@ -63,6 +67,8 @@ add_library(ledwindow STATIC
   ${LEDCALC_ROOT}/ui/skinradiobox.cpp
   ${LEDCALC_ROOT}/ui/stdlabel.h
   ${LEDCALC_ROOT}/ui/stdlabel.cpp
+  ${LEDCALC_ROOT}/ui/windowplace.h
+  ${LEDCALC_ROOT}/ui/windowplace.cpp
 )
 set_target_properties(ledwindow PROPERTIES AUTOMOC ON)
 target_include_directories(ledwindow PUBLIC ${LEDCALC_ROOT})

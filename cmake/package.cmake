@@ -35,10 +35,21 @@ LEDs in series, need on a given supply voltage. The LED's current and forward
 voltage are typed in, or taken from one of eight standard 5 mm LED types.
 The resistance is rounded up to whole ohms and also shown in kilo-, mega- and
 gigaohms and in milli-, micro-, nano- and picoohms, together with the number
-of LEDs the supply can drive in series at most.
+of LEDs the supply can drive in series at most. The ohm result's tool tip
+advises which resistor to buy: the nearest E24 and E12 values at or above it,
+the current they give and the power rating they need.
+
+F2 opens a details window with three tabs: the values below and above the
+result in every series from E6 to E192 with their colour bands and where the
+power goes; the worst-case currents within the supply's, the LEDs' and the
+resistor's tolerances (or a supply range such as a car's); and a plan of
+parallel strings for more LEDs than one string takes, drawn as a circuit,
+with the battery's run time. The window can be used by keyboard alone.
 
 ledcalc-cli gives the same results in a terminal or a script, without a
-window: one supply voltage or a table of several, as text or JSON.
+window: one supply voltage or a table of several, the standard series, the
+tolerances, supply ranges and a current limit, string plans and battery time,
+as text, JSON or CSV. Completions for bash, zsh and fish are included.
 
 The user interface is in Turkish.")
 

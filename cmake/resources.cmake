@@ -93,6 +93,13 @@ foreach(_font LiberationSans-Regular.ttf LiberationSans-Bold.ttf)
       "made from Liberation Sans Regular and Bold: install them (Debian: fonts-liberation2) or "
       "set -DLEDCALC_FONT_DIR=<folder holding both files>.")
   endif()
+  file(SIZE ${LEDCALC_FONT_DIR}/${_font} _size)
+  if(_size EQUAL 0)
+    message(FATAL_ERROR
+      "${LEDCALC_FONT_DIR}/${_font} is empty (0 bytes). The window's faces are made from it: "
+      "reinstall its package (Debian: apt-get install --reinstall fonts-liberation2) or "
+      "set -DLEDCALC_FONT_DIR=<folder holding intact copies>.")
+  endif()
 endforeach()
 function(_ledcalc_has_fonttools result candidate)
   execute_process(COMMAND ${candidate} -c "import fontTools.subset"
@@ -109,11 +116,7 @@ if(NOT LEDCALC_PYTHON)
     "(Debian: python3-fonttools), or set -DLEDCALC_PYTHON=<python with fontTools>.")
 endif()
 # Every text the window and the core can show; the subset keeps their letters.
-file(GLOB LEDCALC_TEXT_SOURCES CONFIGURE_DEPENDS
-  ${PROJECT_SOURCE_DIR}/Unit1.cpp
-  ${PROJECT_SOURCE_DIR}/core/*.cpp ${PROJECT_SOURCE_DIR}/core/*.h
-  ${PROJECT_SOURCE_DIR}/ui/*.cpp ${PROJECT_SOURCE_DIR}/ui/*.h
-  ${PROJECT_SOURCE_DIR}/details/*.cpp ${PROJECT_SOURCE_DIR}/details/*.h)
+include(${PROJECT_SOURCE_DIR}/cmake/textsources.cmake)
 set(LEDCALC_FACE_DIR ${PROJECT_BINARY_DIR}/resources/fonts)
 set(LEDCALC_FONT_FILES ${LEDCALC_FACE_DIR}/LedcalcSans-Regular.ttf ${LEDCALC_FACE_DIR}/LedcalcSans-Bold.ttf)
 add_custom_command(

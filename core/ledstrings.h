@@ -24,6 +24,9 @@ namespace core {
 
 // A plan holds 1 to this many LEDs.
 inline constexpr std::int32_t kMostLedsInPlan = 1000;
+// A battery's capacity is 1 to this many milliampere-hours: six digits,
+// as the strings tab's field takes them.
+inline constexpr std::int32_t kLargestBatteryCapacity = 999999;
 
 struct StringRequest {
     std::int32_t totalLeds = 0;

@@ -5,11 +5,15 @@
 #include "details/stringstab.h"
 #include "details/tolerancetab.h"
 #include "ui/accessibility.h"
+#include "ui/editfield.h"
 #include "ui/fonts.h"
+#include "ui/screenplace.h"
 #include "ui/skindata.h"
 #include "ui/skinframe.h"
+#include "ui/windowplace.h"
 
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
@@ -34,8 +38,11 @@ QString tabBarStyle() {
 
 }  // namespace
 
-DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
-    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
+DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette, const QWidget* keepClear, int instance)
+    : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint),
+      mainWindow_(mainWindow),
+      keepClear_(keepClear),
+      instance_(instance) {
     setObjectName(QStringLiteral("details"));
     setWindowTitle(QStringLiteral("Ayrıntılar"));
     setWindowIcon(mainWindow->windowIcon());
@@ -67,6 +74,68 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
     // Esc closes the window, as its close button does; it stays built.
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
+    addKeyboardWays();
+
+    // The window's own fields speak Turkish in their context menus too.
+    for (ui::EditField* field : client_->findChildren<ui::EditField*>())
+        field->setMenuLanguage(ui::EditField::MenuLanguage::Turkish);
+}
+
+namespace {
+
+// The first control of a page that the Tab key reaches, in its tab order.
+QWidget* firstControlOf(QWidget* page) {
+    for (QWidget* w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+        if (page->isAncestorOf(w) && w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            return w;
+    return nullptr;
+}
+
+}  // namespace
+
+// Ctrl+Tab and Ctrl+Shift+Tab from every control: the tab widget's own
+// keys reach it only from a control that leaves them unused, and a list
+// box takes every key with a text. And every tab's mnemonics from every
+// tab: the figures of one tab depend on the inputs of another.
+void DetailsWindow::addKeyboardWays() {
+    auto* next = new QShortcut(this);
+    next->setObjectName(QStringLiteral("nextTab"));
+    next->setKeys({QKeySequence(Qt::CTRL | Qt::Key_Tab)});
+    connect(next, &QShortcut::activated, this, [this] { showTab(tabs_->currentIndex() + 1); });
+    auto* previous = new QShortcut(this);
+    previous->setObjectName(QStringLiteral("previousTab"));
+    previous->setKeys(
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
+    connect(previous, &QShortcut::activated, this, [this] { showTab(tabs_->currentIndex() - 1); });
+
+    for (int tab = 0; tab < tabs_->count(); ++tab)
+        for (QLabel* label : tabs_->widget(tab)->findChildren<QLabel*>()) {
+            QWidget* buddy = label->buddy();
+            const QKeySequence key = QKeySequence::mnemonic(label->text());
+            if (!buddy || key.isEmpty()) continue;
+            auto* shortcut = new QShortcut(key, this);
+            shortcut->setObjectName(label->objectName() + QStringLiteral("Mnemonic"));
+            connect(shortcut, &QShortcut::activated, this, [this, tab, buddy] {
+                tabs_->setCurrentIndex(tab);
+                buddy->setFocus(Qt::ShortcutFocusReason);
+            });
+            otherTabsMnemonics_.push_back({tab, shortcut});
+        }
+    connect(tabs_, &QTabWidget::currentChanged, this, &DetailsWindow::enableOtherTabsMnemonics);
+    enableOtherTabsMnemonics();
+}
+
+// The open tab's labels answer their own mnemonics.
+void DetailsWindow::enableOtherTabsMnemonics() {
+    for (const TabMnemonic& mnemonic : otherTabsMnemonics_)
+        mnemonic.shortcut->setEnabled(mnemonic.tab != tabs_->currentIndex());
+}
+
+// Opens the tab `index` (counted round) with the focus on its first control.
+void DetailsWindow::showTab(int index) {
+    const int count = tabs_->count();
+    tabs_->setCurrentIndex(((index % count) + count) % count);
+    if (QWidget* first = firstControlOf(tabs_->currentWidget())) first->setFocus(Qt::TabFocusReason);
 }
 
 void DetailsWindow::addTab(DetailsTab* tab, const QString& title) {
@@ -112,25 +181,29 @@ void DetailsWindow::showAndRaise() {
     activateWindow();
 }
 
-// To the right of the main window when the screen has room there, else to
-// its left; on a screen too narrow for both, against the screen edge on
-// the roomier side, so it covers as little of the main window as it can.
+namespace {
+
+// Where the window system has `widget` on the screen: the toolkit's record
+// of a window's place can lag behind a window manager's (ui::globalPoint).
+QRect onScreen(const QWidget* widget, const QRect& frame) {
+    return frame.translated(ui::globalPoint(widget, QPoint()) - widget->mapToGlobal(QPoint()));
+}
+
+}  // namespace
+
+// Beside the main window, by its frame as the window system has it
+// (ui::placeBeside): right, else left, else below; clear of the results
+// where the screen allows.
 void DetailsWindow::placeBesideMainWindow() {
     placed_ = true;
-    const QRect main = mainWindow_->frameGeometry();
     const QScreen* screen = mainWindow_->screen() ? mainWindow_->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QRect room = screen->availableGeometry();
-    const int top = qBound(room.top(), main.top(), qMax(room.top(), room.bottom() + 1 - height()));
-    const int gap = 8;
-    if (main.right() + gap + width() <= room.right())
-        move(main.right() + gap, top);
-    else if (main.left() - gap - width() >= room.left())
-        move(main.left() - gap - width(), top);
-    else if (room.right() - main.right() >= main.left() - room.left())
-        move(qMax(room.left(), room.right() + 1 - width()), top);
-    else
-        move(room.left(), top);
+    const QRect main = onScreen(mainWindow_, mainWindow_->frameGeometry());
+    const QRect keepClear =
+        keepClear_ ? onScreen(keepClear_, QRect(keepClear_->mapToGlobal(QPoint()), keepClear_->size())) : QRect();
+    const ui::BesidePlacement place =
+        ui::placeBeside(screen->availableGeometry(), main, keepClear, frameGeometry().size(), instance_);
+    move(place.topLeft);
 }
 
 }  // namespace details

@@ -11,6 +11,9 @@
 
 #include <QWidget>
 
+#include <vector>
+
+class QShortcut;
 class QTabWidget;
 
 namespace ui {
@@ -28,8 +31,12 @@ public:
     static constexpr int kPageWidth = 544, kPageHeight = 378;
 
     // A window of its own in front of `mainWindow`, which owns it; its
-    // client area in `skinPalette`, the main window's skin colours.
-    DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette);
+    // client area in `skinPalette`, the main window's skin colours. It
+    // opens beside the main window, clear of `keepClear` (the results)
+    // where the screen allows, and off the windows of an earlier copy of
+    // the program when this one runs as `instance` (ui::InstanceSlot).
+    DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette, const QWidget* keepClear = nullptr,
+                  int instance = 0);
 
     // The main window's fields after a change. Kept, and shown by every
     // tab while the window is open; a hidden window catches up when shown.
@@ -41,6 +48,9 @@ public:
 
     // The series chosen on the first tab (E24 at first), which every tab uses.
     const core::ResistorSeries& series() const { return *inputs_.series; }
+    // What the tabs show their figures for: the main window's fields last
+    // followed, the series and the tolerances.
+    const DetailsInputs& inputs() const { return inputs_; }
 
     QTabWidget* tabs() const { return tabs_; }
     QWidget* clientArea() const { return client_; }
@@ -52,8 +62,21 @@ private:
     void setTolerances(const std::optional<core::Tolerances>& tolerances);
     void followInTabs();
     void placeBesideMainWindow();
+    void addKeyboardWays();
+    void showTab(int index);
+    void enableOtherTabsMnemonics();
+
+    // A mnemonic of a tab's label, answered by the window while another
+    // tab is open (a label on a hidden tab takes no keys).
+    struct TabMnemonic {
+        int tab;
+        QShortcut* shortcut;
+    };
 
     QWidget* mainWindow_;
+    const QWidget* keepClear_;
+    int instance_;
+    std::vector<TabMnemonic> otherTabsMnemonics_;
     ui::SkinFrame* frame_;
     QWidget* client_;
     QTabWidget* tabs_;

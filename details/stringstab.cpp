@@ -84,7 +84,7 @@ StringsTab::StringsTab(const DetailsInputs& source, QWidget* parent) : DetailsTa
                              {kGroupLeft, kGroupTop, kGroupWidth, kGroupHeight}, QStringLiteral("LED'ler ve Pil"));
     total_ = countInput(inputs, "totalLeds", QStringLiteral("&Toplam LED:"), kTotalLabel, kTotalField,
                         QStringLiteral("Toplam LED"));
-    perString_ = countInput(inputs, "ledsPerString", QStringLiteral("&Dizi başına LED:"), kPerStringLabel,
+    perString_ = countInput(inputs, "ledsPerString", QStringLiteral("Dizi başına &LED:"), kPerStringLabel,
                             kPerStringField, QStringLiteral("Dizi başına LED"));
     battery_ = countInput(inputs, "batteryCapacity", QStringLiteral("&Pil (mAh):"), kBatteryLabel, kBatteryField,
                           QStringLiteral("Pil kapasitesi (mAh)"));
@@ -129,15 +129,18 @@ void StringsTab::follow() {
     showPlan();
 }
 
-void StringsTab::showPlan() {
-    // An empty field holds no count.
+core::StringRequest StringsTab::request() const {
     const auto countOf = [](const ui::EditField* field) { return core::parseInteger(ui::toCore(field->text())); };
     core::StringRequest request;
     request.totalLeds = countOf(total_).value_or(0);
     request.ledsPerString = countOf(perString_);
     if (const auto battery = countOf(battery_)) request.batteryMilliampereHours = *battery;
     request.tolerances = inputs().tolerances;
-    const core::StringPlanOutcome outcome = core::planStrings(inputs().fields, request, *inputs().series);
+    return request;
+}
+
+void StringsTab::showPlan() {
+    const core::StringPlanOutcome outcome = core::planStrings(inputs().fields, request(), *inputs().series);
     const QString text = fromCore(core::planText(outcome));
     // Rewritten only when it differs: a rewrite puts the caret back at the
     // start, and a screen reader's user may be reading it line by line.

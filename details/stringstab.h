@@ -26,6 +26,9 @@ public:
 
     // The plan as text, which the keyboard and screen readers reach.
     QPlainTextEdit* planView() const { return plan_; }
+    // The plan's request as the tab's fields hold it now (an empty field
+    // holds no count), with the tolerances of the Tolerans tab.
+    core::StringRequest request() const;
 
 private:
     void showPlan();

@@ -211,7 +211,7 @@ void ToleranceTab::chooseSupply(int index) {
 
 void ToleranceTab::follow() { showFigures(); }
 
-void ToleranceTab::readTolerances() {
+ToleranceTab::Reading ToleranceTab::read() const {
     const int choice = supplyRange_->currentIndex();
     QStringList refusals;
     const auto refuse = [&refusals](const std::string& refusal) {
@@ -238,14 +238,20 @@ void ToleranceTab::readTolerances() {
     refuse(limit.refusal);
     read.currentLimitMilliamperes = limit.milliamperes;
     accepted = accepted && limit.refusal.empty();
+    Reading reading;
+    if (accepted) reading.tolerances = read;
+    reading.refusals = refusals.join(u'\n');
+    return reading;
+}
+
+void ToleranceTab::readTolerances() {
     // While a value is refused, the figures it would give are not shown:
     // those of an earlier keystroke would belong to another tolerance.
-    std::optional<core::Tolerances> tolerances;
-    if (accepted) tolerances = read;
-    refusal_->setNote(refusals.join(u'\n'));
-    const bool changed =
-        tolerances.has_value() != tolerances_.has_value() || (tolerances && *tolerances != *tolerances_);
-    tolerances_ = tolerances;
+    Reading reading = read();
+    refusal_->setNote(reading.refusals);
+    const bool changed = reading.tolerances.has_value() != tolerances_.has_value() ||
+                         (reading.tolerances && *reading.tolerances != *tolerances_);
+    tolerances_ = std::move(reading.tolerances);
     showFigures();
     if (changed) emit tolerancesChanged(tolerances_);
 }

@@ -32,6 +32,14 @@ public:
     // The tolerances the fields hold; none while one of them is refused.
     const std::optional<core::Tolerances>& tolerances() const { return tolerances_; }
 
+    // The fields as they read now: their tolerances (none while one is
+    // refused) and the refusals, one line each.
+    struct Reading {
+        std::optional<core::Tolerances> tolerances;
+        QString refusals;
+    };
+    Reading read() const;
+
     ui::EditField* supplyField() const { return supplyTolerance_; }
     ui::EditField* ledVoltageField() const { return ledVoltageSpread_; }
     ui::SkinComboBox* supplyRangeBox() const { return supplyRange_; }

@@ -10,8 +10,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "face_characters.h"  // made at build time from the text sources
 
 namespace oracle {
 
@@ -146,6 +150,53 @@ inline long double readWrittenNumber(std::string_view text) {
         plain += c == ',' ? '.' : c;
     }
     return std::strtold(plain.c_str(), nullptr);
+}
+
+// The code points of a UTF-8 text; none when it is not well-formed UTF-8
+// (a stray continuation byte, a cut sequence, an overlong form, a
+// surrogate, anything beyond U+10FFFF).
+inline std::optional<std::vector<char32_t>> codePoints(std::string_view text) {
+    std::vector<char32_t> points;
+    for (std::size_t i = 0; i < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[i]);
+        const std::size_t length = lead < 0x80                   ? 1
+                                   : lead >= 0xc2 && lead < 0xe0 ? 2
+                                   : lead >= 0xe0 && lead < 0xf0 ? 3
+                                   : lead >= 0xf0 && lead < 0xf5 ? 4
+                                                                 : 0;
+        if (length == 0 || i + length > text.size()) return std::nullopt;
+        char32_t point = length == 1 ? lead : lead & (0x7f >> length);
+        for (std::size_t k = 1; k < length; ++k) {
+            const unsigned char c = static_cast<unsigned char>(text[i + k]);
+            if ((c & 0xc0) != 0x80) return std::nullopt;
+            point = point << 6 | (c & 0x3f);
+        }
+        constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (point < kSmallest[length] || point > 0x10ffff || (point >= 0xd800 && point <= 0xdfff)) return std::nullopt;
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+// Whether the window can draw every character of a text with its own faces:
+// the text is UTF-8 and holds only characters the faces keep, and line
+// breaks, which are no glyph.
+inline bool inFaces(std::string_view text) {
+    static const std::set<char32_t> kept = [] {
+        const auto points = codePoints(faces::kCharacters);
+        if (!points || points->empty()) fail("the faces' character list is not UTF-8", faces::kCharacters);
+        return std::set<char32_t>(points->begin(), points->end());
+    }();
+    const auto points = codePoints(text);
+    if (!points) return false;
+    for (char32_t c : *points)
+        if (c != '\n' && !kept.contains(c)) return false;
+    return true;
+}
+
+inline void requireFaceCharacters(std::string_view text, const char* what, std::string_view context) {
+    if (!inFaces(text)) fail(what, std::string(context) + " -> " + std::string(text));
 }
 
 }  // namespace oracle

@@ -41,6 +41,10 @@ TEST(PlainNumber, ReadsTheTextsTheTicksWrite) {
     EXPECT_EQ(core::plainNumber("2.147.483,647"), 2147483.647);
     EXPECT_EQ(core::plainNumber("2147483647000000000000"), 2147483647e12);
     EXPECT_EQ(core::plainNumber("13,8"), 13.8);
+    // The nearest double, not the double nearest to the working precision's
+    // value: rounded to 64 bits first, this one lands on a tie between two
+    // doubles, and the tie goes to the one that is farther from it.
+    EXPECT_EQ(core::plainNumber("-1.271,845326"), -1271.845326);
     EXPECT_EQ(core::plainNumber(""), std::nullopt);
     EXPECT_EQ(core::plainNumber("J = ± % 5  Tolerans"), std::nullopt);
 }

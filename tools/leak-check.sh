@@ -5,7 +5,7 @@
 # typical inputs, lets it tick for a few seconds, then closes its window the way a window
 # manager's close button does (<builddir>/wm_close, from bench/window), so
 # the program leaves through its normal exit path. Fails when valgrind finds
-# memory definitely lost, or any memory error. The toolkit's one-time
+# memory definitely, indirectly or possibly lost, or any memory error. The toolkit's one-time
 # allocations that stay until exit are listed in tools/valgrind.supp.
 set -eu
 build=$(cd "${1:?usage: tools/leak-check.sh <builddir>}" && pwd)
@@ -18,7 +18,7 @@ done
 
 xvfb-run -a -s "-screen 0 1024x768x24" sh -c '
   build=$1; supp=$2; log=$3; seconds=$4
-  valgrind --leak-check=full --show-leak-kinds=definite,indirect --errors-for-leak-kinds=definite \
+  valgrind --leak-check=full --show-leak-kinds=definite,indirect,possible --errors-for-leak-kinds=definite,indirect,possible \
     --error-exitcode=99 --child-silent-after-fork=yes --num-callers=40 --suppressions="$supp" --log-file="$log" \
     "$build/ledcalc" &
   pid=$!
@@ -47,4 +47,4 @@ if [ "$status" -ne 0 ]; then
   echo "leak-check: FAILED (exit status $status); see $log" >&2
   exit 1
 fi
-echo "leak-check: no memory definitely lost and no memory errors (log: $log)"
+echo "leak-check: no memory definitely, indirectly or possibly lost and no memory errors (log: $log)"

@@ -9,8 +9,9 @@
 #    the launcher and the metainfo validate, the launcher's icon is in the
 #    hicolor theme at every size and its program is on the PATH, and the
 #    metainfo's launchable is the installed launcher; both programs and
-#    their manual pages are there, ledcalc-cli gives the typical result and
-#    ledcalc answers --version without a display;
+#    their manual pages and the shell completions are there, ledcalc-cli
+#    gives the typical result, the installed bash completion completes
+#    --ser, and ledcalc answers --version without a display;
 # 3. starts /usr/bin/ledcalc in a virtual X server, checks that it maps its
 #    window, then closes the window as a window manager's close button does
 #    (<builddir>/wm_close) and expects exit status 0;
@@ -82,9 +83,15 @@ for size in 16 24 32 48 64 128 256; do
     { echo "package-check: $png is not a $size px PNG: $(file -b "$png")" >&2; exit 1; }
 done
 
-for f in /usr/bin/ledcalc /usr/bin/ledcalc-cli /usr/share/man/man1/ledcalc.1.gz /usr/share/man/man1/ledcalc-cli.1.gz; do
+bash_completion=/usr/share/bash-completion/completions/ledcalc-cli
+for f in /usr/bin/ledcalc /usr/bin/ledcalc-cli /usr/share/man/man1/ledcalc.1.gz /usr/share/man/man1/ledcalc-cli.1.gz \
+    "$bash_completion" /usr/share/zsh/vendor-completions/_ledcalc-cli /usr/share/fish/vendor_completions.d/ledcalc-cli.fish; do
   grep -qx "$f" "$work/files" || { echo "package-check: no $f in the package" >&2; exit 1; }
 done
+completed=$(bash --norc --noprofile -c '. "$1"; COMP_WORDS=(ledcalc-cli --ser); COMP_CWORD=1; _ledcalc_cli; echo "${COMPREPLY[*]}"' \
+  bash "$bash_completion")
+[ "$completed" = --series ] ||
+  { echo "package-check: the installed bash completion completes --ser to '$completed', not --series" >&2; exit 1; }
 ohms=$(/usr/bin/ledcalc-cli --supply 12 --led-voltage 2 --current 20 --count 3 | sed -n 's/^Ohm : *//p')
 [ "$ohms" = 300 ] || { echo "package-check: ledcalc-cli gave '$ohms' ohms for the typical inputs, not 300" >&2; exit 1; }
 answer=$(cd / && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/ledcalc --version)

@@ -4,8 +4,12 @@ show, cut out of Liberation Sans Regular and Bold, under a family name of
 their own.
 
     subset-fonts.py <font dir> <out dir> <source file>...
+    subset-fonts.py --header <out file> <source file>...
 
 Writes <out dir>/LedcalcSans-Regular.ttf and <out dir>/LedcalcSans-Bold.ttf.
+With --header it writes no font but a C++ header whose string
+faces::kCharacters holds, in UTF-8, every character the faces keep: the
+fuzz targets check the core's texts against it.
 The glyphs kept are printable ASCII, the letters and signs listed below, and
 every other character that occurs in the given source files (their texts,
 and the odd sign of a comment, which costs a glyph and nothing else), so a
@@ -20,13 +24,13 @@ their description says what was changed. Copyright, trademark and licence
 records stay as they are. The time stamp of the original is kept, so the
 same fonts give the same bytes.
 
-Needs fontTools (Debian: python3-fonttools).
+Making the faces needs fontTools (Debian: python3-fonttools); the header
+needs nothing but Python.
 """
 import os
+import shutil
+import subprocess
 import sys
-
-from fontTools import subset
-from fontTools.ttLib import TTFont
 
 FAMILY = "Ledcalc Sans"
 POSTSCRIPT_FAMILY = "LedcalcSans"
@@ -49,6 +53,21 @@ def characters(sources):
         with open(path, encoding="utf-8") as source:
             chars |= {c for c in source.read() if c.isprintable()}
     return "".join(sorted(chars))
+
+
+def write_header(path, text):
+    """Writes the characters as a C++ string of byte escapes, which reads
+    the same under every source encoding."""
+    data = text.encode("utf-8")
+    lines = []
+    for start in range(0, len(data), 16):
+        lines.append('    "' + "".join(f"\\x{b:02x}" for b in data[start:start + 16]) + '"')
+    with open(path, "w", encoding="ascii") as header:
+        header.write("// Made by tools/subset-fonts.py --header: every character the window's\n"
+                     "// faces keep, in UTF-8, in code point order.\n"
+                     "#pragma once\n\n#include <string_view>\n\nnamespace faces {\n\n"
+                     "inline constexpr std::string_view kCharacters =\n" + "\n".join(lines) + ";\n\n"
+                     "}  // namespace faces\n")
 
 
 def rename(font, style):
@@ -74,9 +93,61 @@ def rename(font, style):
         names.setName(text, name_id, 3, 1, 0x409)
 
 
+def package_of(path):
+    """The Debian package a file belongs to, for the message that names it."""
+    if shutil.which("dpkg-query"):
+        found = subprocess.run(["dpkg-query", "-S", os.path.realpath(path)],
+                               capture_output=True, text=True, check=False)
+        if found.returncode == 0 and ":" in found.stdout:
+            return found.stdout.split(":", 1)[0].split(",")[0].strip()
+    return "fonts-liberation2"
+
+
+def unusable(path, why):
+    package = package_of(path)
+    sys.exit(f"subset-fonts.py: {path}: {why}. The window's faces are made from this file; "
+             f"it comes from the package {package}: reinstall it (Debian: "
+             f"apt-get install --reinstall {package}) or set -DLEDCALC_FONT_DIR "
+             f"to a folder with intact copies.")
+
+
+def describe(error):
+    return f"{type(error).__name__}: {error}" if str(error) else type(error).__name__
+
+
+def open_face(path):
+    """Reads a source face, or stops with a message naming the file and its
+    package: a missing, empty or damaged font file would otherwise end the
+    build in a library traceback."""
+    try:
+        size = os.path.getsize(path)
+    except OSError as error:
+        unusable(path, f"cannot be read ({error.strerror})")
+    if size == 0:
+        unusable(path, "the file is empty (0 bytes)")
+    from fontTools.ttLib import TTFont
+
+    try:
+        font = TTFont(path, recalcTimestamp=False, lazy=False)
+        if "glyf" not in font or "cmap" not in font:
+            unusable(path, "not a TrueType font with outlines")
+        font.getBestCmap()
+        return font
+    except SystemExit:
+        raise
+    except Exception as error:  # fontTools raises many kinds on damaged data
+        unusable(path, f"not a readable TrueType font ({describe(error)})")
+
+
 def main():
     if len(sys.argv) < 3:
-        sys.exit("usage: subset-fonts.py <font dir> <out dir> <source file>...")
+        sys.exit("usage: subset-fonts.py <font dir> <out dir> <source file>...\n"
+                 "       subset-fonts.py --header <out file> <source file>...")
+    if sys.argv[1] == "--header":
+        write_header(sys.argv[2], characters(sys.argv[3:]))
+        return
+    from fontTools import subset
+
     font_dir, out_dir, sources = sys.argv[1], sys.argv[2], sys.argv[3:]
     text = characters(sources)
     options = subset.Options()
@@ -87,10 +158,14 @@ def main():
     options.drop_tables += ["FFTM"]  # the font editor's own time stamps
     os.makedirs(out_dir, exist_ok=True)
     for file, style in FACES:
-        font = TTFont(os.path.join(font_dir, file), recalcTimestamp=False)
+        path = os.path.join(font_dir, file)
+        font = open_face(path)
         subsetter = subset.Subsetter(options)
         subsetter.populate(text=text)
-        subsetter.subset(font)
+        try:
+            subsetter.subset(font)
+        except Exception as error:  # damage in a table the reader did not touch
+            unusable(path, f"its tables cannot be cut ({describe(error)})")
         rename(font, style)
         font.save(os.path.join(out_dir, f"{POSTSCRIPT_FAMILY}-{style}.ttf"))
 

@@ -2,6 +2,7 @@
 
 #include "ui/fonts.h"
 #include "ui/palette.h"
+#include "ui/screenplace.h"
 #include "ui/skinmenu.h"
 
 #include <QApplication>
@@ -83,12 +84,28 @@ const NumberTextValidator* EditField::numberValidator() const {
     return qobject_cast<const NumberTextValidator*>(validator());
 }
 
+bool EditField::admitsInsertion(const QString& inserted) {
+    const NumberTextValidator* number = numberValidator();
+    if (!number) return true;
+    QString after = text();
+    after.replace(hasSelectedText() ? selectionStart() : cursorPosition(), selectedText().size(), inserted);
+    if (isNumberText(number->kind(), after)) return true;
+    // Just under the field, where the eye is, for a few seconds; the text,
+    // the selection and the undo steps stay as they were. A tool tip stands
+    // a mouse pointer's height below the point it is given, so the point is
+    // the field's top-left corner.
+    constexpr int kShownMs = 4000;
+    QToolTip::showText(globalPoint(this, QPoint()), refusalText(number->kind()), this, rect(), kShownMs);
+    return false;
+}
+
 // As QLineEdit::paste, with the pasted text cleaned.
 void EditField::pasteCleaned(QClipboard::Mode mode) {
     if (isReadOnly()) return;
     const QString clip = QGuiApplication::clipboard()->text(mode);
     const NumberTextValidator* number = numberValidator();
     const QString cleaned = number ? number->cleanInsertedText(clip) : clip;
+    if (!admitsInsertion(cleaned)) return;
     // A text that needs no cleaning is pasted by QLineEdit itself, which
     // also makes the paste an undo step of its own.
     if (mode == QClipboard::Clipboard && cleaned == clip)
@@ -100,6 +117,13 @@ void EditField::pasteCleaned(QClipboard::Mode mode) {
 void EditField::keyPressEvent(QKeyEvent* event) {
     if (numberValidator() && event->matches(QKeySequence::Paste)) {
         pasteCleaned(QClipboard::Clipboard);
+        event->accept();
+        return;
+    }
+    // Ctrl+Y redoes where the platform's Redo is Ctrl+Shift+Z only.
+    if (menuLanguage_ == MenuLanguage::Turkish && event->key() == Qt::Key_Y &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+        if (!isReadOnly()) redo();
         event->accept();
         return;
     }
@@ -164,10 +188,37 @@ void EditField::dropEvent(QDropEvent* event) {
     event->setAccepted(copy.isAccepted());
 }
 
+namespace {
+
+// The Turkish menu's items: their texts and the platform's shortcut for each.
+struct TurkishItem {
+    const char* key;
+    QString text;
+    QKeySequence::StandardKey shortcut;
+};
+
+const TurkishItem& turkishItem(const char* key) {
+    static const TurkishItem items[] = {
+        {"EDIT_UNDO", QStringLiteral("Geri Al"), QKeySequence::Undo},
+        {"EDIT_REDO", QStringLiteral("Yinele"), QKeySequence::Redo},
+        {"EDIT_CUT", QStringLiteral("Kes"), QKeySequence::Cut},
+        {"EDIT_COPY", QStringLiteral("Kopyala"), QKeySequence::Copy},
+        {"EDIT_PASTE", QStringLiteral("Yapıştır"), QKeySequence::Paste},
+        {"EDIT_DELETE", QStringLiteral("Sil"), QKeySequence::Delete},
+        {"EDIT_SELECTALL", QStringLiteral("Tümünü Seç"), QKeySequence::SelectAll},
+    };
+    for (const TurkishItem& item : items)
+        if (qstrcmp(item.key, key) == 0) return item;
+    return items[0];
+}
+
+}  // namespace
+
 QMenu* EditField::createContextMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("editContextMenu"));
     applyMenuSkin(menu);
+    const bool turkish = menuLanguage_ == MenuLanguage::Turkish;
     const bool readOnly = isReadOnly();
     const bool selected = hasSelectedText();
     const QMimeData* clip = QGuiApplication::clipboard()->mimeData();
@@ -175,11 +226,20 @@ QMenu* EditField::createContextMenu() {
 
     auto add = [&](const char* key, bool enabled, auto slot) {
         QAction* action = addMenuItem(menu, key);
+        if (turkish) {
+            const TurkishItem& item = turkishItem(key);
+            action->setText(item.text);
+            // Shown beside the text; the field itself answers the keys.
+            action->setShortcuts(item.shortcut);
+            action->setShortcutContext(Qt::WidgetShortcut);
+            action->setShortcutVisibleInContextMenu(true);
+        }
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, slot);
         return action;
     };
     add("EDIT_UNDO", isUndoAvailable() && !readOnly, &QLineEdit::undo);
+    if (turkish) add("EDIT_REDO", isRedoAvailable() && !readOnly, &QLineEdit::redo);
     menu->addSeparator();
     add("EDIT_CUT", selected && !readOnly, &QLineEdit::cut);
     add("EDIT_COPY", selected, &QLineEdit::copy);

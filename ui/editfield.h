@@ -2,7 +2,8 @@
 // one line, plain frame, own context menu, an optional key filter that sees
 // every typed character before the field applies it, and an optional
 // number rule that the key filter and the validator of pasted or dropped
-// text both follow.
+// text both follow. A paste the rule refuses changes nothing and says why
+// in a tool tip at the field.
 #pragma once
 
 #include "ui/numberrule.h"
@@ -45,8 +46,19 @@ public:
     QString description() const { return toolTip(); }
     void setDescription(const QString& text);
 
-    // The fields' own context menu, built for the field's current state
-    // ("Undo", -, "Cut", "Copy", "Paste", "Delete", -, "Select All").
+    // The language of the context menu: the main window's fields keep the
+    // skin's English menu; the program's own windows speak Turkish, with
+    // Redo beside Undo and each item's shortcut, and take Ctrl+Y for Redo
+    // on every platform (Ctrl+Shift+Z too, where that is the platform's).
+    enum class MenuLanguage { SkinEnglish, Turkish };
+    void setMenuLanguage(MenuLanguage language) { menuLanguage_ = language; }
+    MenuLanguage menuLanguage() const { return menuLanguage_; }
+
+    // The fields' own context menu, built for the field's current state:
+    // in English "Undo", -, "Cut", "Copy", "Paste", "Delete", -,
+    // "Select All"; in Turkish "Geri Al", "Yinele", -, "Kes", "Kopyala",
+    // "Yapıştır", "Sil", -, "Tümünü Seç". The items are named after their
+    // skin text keys (EDIT_UNDO, EDIT_REDO, ...) in either language.
     QMenu* createContextMenu();
 
 signals:
@@ -65,8 +77,12 @@ private:
     // cleaning first, whichever way it arrives.
     const NumberTextValidator* numberValidator() const;
     void pasteCleaned(QClipboard::Mode mode);
+    // Whether `inserted` in place of the selection, or at the caret, leaves
+    // a text the number rule admits; if not, the tool tip says why.
+    bool admitsInsertion(const QString& inserted);
 
     KeyPressFilter keyPress_;
+    MenuLanguage menuLanguage_ = MenuLanguage::SkinEnglish;
     QPoint toolTipAt_;  // where the tool tip was last asked for
 };
 

@@ -23,6 +23,10 @@ bool isNumberText(NumberKind kind, const QString& text) {
     return true;
 }
 
+QString refusalText(NumberKind kind) {
+    return kind == NumberKind::Real ? QStringLiteral("Yalnızca rakam ve bir virgül") : QStringLiteral("Yalnızca rakam");
+}
+
 NumberTextValidator::NumberTextValidator(NumberKind kind, QObject* parent) : QValidator(parent), kind_(kind) {}
 
 QValidator::State NumberTextValidator::validate(QString& input, int&) const {

@@ -26,6 +26,10 @@ void filterTypedCharacter(NumberKind kind, const QString& text, QChar& key);
 // and, in a Real field, at most one comma.
 bool isNumberText(NumberKind kind, const QString& text);
 
+// Why a pasted text was refused, in a word: "Yalnızca rakam ve bir virgül"
+// for a real value, "Yalnızca rakam" for a count.
+QString refusalText(NumberKind kind);
+
 // Accepts a whole field text by isNumberText; anything else is Invalid
 // (never Intermediate), so a paste, drop or input-method commit that would
 // break the rule is refused.

@@ -170,12 +170,14 @@ const CommandLine kCommandLines[] = {
      "ledcalc-cli: --type \"mor\" bilinen bir LED tipi değil; kısa adlar: kirmizi, amber, turuncu, sari, yesil, mavi, "
      "beyaz, parlak-kirmizi (ya da listedeki adı, ör. \"Standart Mavi 5mm\")\n" +
          kHelpHint},
-    {"the type's list text is compared exactly",
-     {"-s", "12", "-t", "standart mavi 5mm", "-n", "1"},
+    {"the beginning of several types' names",
+     {"-s", "12", "-t", "Standart", "-n", "1"},
      2,
      "",
-     "ledcalc-cli: --type \"standart mavi 5mm\" bilinen bir LED tipi değil; kısa adlar: kirmizi, amber, turuncu, sari, "
-     "yesil, mavi, beyaz, parlak-kirmizi (ya da listedeki adı, ör. \"Standart Mavi 5mm\")\n" +
+     "ledcalc-cli: --type \"Standart\" birden çok LED tipine uyuyor (Standart Kırmızı 5mm, Standart Amber 5mm, "
+     "Standart Turuncu 5mm, Standart Sarı 5mm, Standart Yeşil 5mm, Standart Mavi 5mm, Standart Beyaz 5mm); kısa "
+     "adlar: kirmizi, amber, turuncu, sari, yesil, mavi, beyaz, parlak-kirmizi (ya da listedeki adı, ör. "
+     "\"Standart Mavi 5mm\")\n" +
          kHelpHint},
     {"a type brings its own voltage",
      {"-s", "12", "-t", "mavi", "-u", "2", "-n", "1"},
@@ -353,7 +355,72 @@ const CommandLine kCommandLines[] = {
      "Dikkat: 60 V üzerindeki gerilim dokunmaya karşı güvenli değildir; böyle bir kaynakta seri direnç tehlikelidir "
      "ve çok güç yakar.\n",
      ""},
+    {"a row that cannot be worked out among several: the others are printed, the row says why",
+     {"-s", "3", "-s", "3000", "-s", "1", "-u", "1", "-i", "0,001", "-n", "1"},
+     2,
+     "Gerilim  Led  Uyarı                                       GigaOhm  MegaOhm  KiloOhm      Ohm              "
+     "PikoOhm  "
+     "         NanoOhm       MikroOhm     MiliOhm  Tolerans ±           Öneri\n"
+     "      3    1  Maksimum 3 Adet Led Seri Bağlanabilir..       0,002        2    2.000  2000000  "
+     "2000000000000000000  "
+     "2000000000000000  2000000000000  2000000000  J = ± % 5  Tolerans  E24 (±%5): 2 MΩ → 0,001 mA, 0,000002 W — ⅛ W "
+     "direnç yeterli; E12 (±%10): 2,2 MΩ → 0,000909 mA, 0,0000018 W — ⅛ W direnç yeterli; En kötü durumda da en çok "
+     "0,001 mA: 2,4 MΩ\n"
+     "   3000    1  Maksimum 3000 Adet Led Seri Bağlanabilir..                                                         "
+     "                                                                    Sonuç yok: gereken direnç 2.147.483.647 Ω'un "
+     "üzerinde.\n"
+     "      1    1  Maksimum 1 Adet Led Seri Bağlanabilir..           0        0        0        0                    "
+     "0 "
+     "                0              0           0  J = ± % 5  Tolerans  Bu kadar LED ile dirence gerilim kalmıyor: "
+     "LED'ler kaynağın bütün gerilimini alıyor; LED sayısını azaltın.\n",
+     "ledcalc-cli: --supply \"3000\", --led-voltage \"1\", --current \"0,001\", --count \"1\": bu değerlerle direnç "
+     "hesaplanamıyor. Sonuç yok: gereken direnç 2.147.483.647 Ω'un üzerinde.\n"},
+    {"CSV: a heading with the units, the decimal point, the count as given beside the count as checked",
+     {"-s", "9", "-s", "1,5", "-s", "13.8", "-u", "3,2", "-i", "20", "-n", "3", "--csv"},
+     1,
+     "Gerilim (V),Led,Girilen Led,Uyarı,GigaOhm (GΩ),MegaOhm (MΩ),KiloOhm (kΩ),Ohm (Ω),PikoOhm (pΩ),NanoOhm "
+     "(nΩ),MikroOhm (µΩ),MiliOhm (mΩ),Tolerans ±,Öneri,Durum\n"
+     "9,2,3,Maksimum 2 Adet Led Seri Bağlanabilir..,0.00000013,0.00013,0.13,130,130000000000000,130000000000,"
+     "130000000,130000,J = ± % 5  Tolerans,\"E24 (±%5): 130 Ω → 20 mA, 0,052 W — ⅛ W direnç yeterli; E12 (±%10): 150 "
+     "Ω → 17,3 mA, 0,045 W — ⅛ W direnç yeterli; En kötü durumda da en çok 20 mA: 200 Ω\",0\n"
+     "1.5,3,3,Dirence Gerek Yok,,,,,,,,,,,1\n"
+     "13.8,3,3,Maksimum 4 Adet Led Seri Bağlanabilir..,0.000000211,0.000211,0.211,211,211000000000000,211000000000,"
+     "211000000,211000,J = ± % 5  Tolerans,\"E24 (±%5): 220 Ω → 19,1 mA, 0,08 W — ¼ W direnç yeterli; E12 (±%10): "
+     "220 Ω → 19,1 mA, 0,08 W — ¼ W direnç yeterli; En kötü durumda da en çok 20 mA: 330 Ω\",0\n",
+     ""},
+    {"JSON or CSV, not both",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--json", "--csv"},
+     2,
+     "",
+     "ledcalc-cli: --json ile --csv birlikte verilemez: çıktı ya JSON ya CSV olur\n" + kHelpHint},
     {"version", {"--version"}, 0, "ledcalc-cli " LEDCALC_VERSION "\n", ""},
+    {"version as the window program takes it", {"-v"}, 0, "ledcalc-cli " LEDCALC_VERSION "\n", ""},
+    {"version, short", {"-V"}, 0, "ledcalc-cli " LEDCALC_VERSION "\n", ""},
+    {"a value for a flag, in Turkish",
+     {"-s", "12", "-u", "2", "-i", "20", "-n", "1", "--json=maybe"},
+     2,
+     "",
+     "ledcalc-cli: --json bir değer almaz (\"maybe\" verildi)\n" + kHelpHint},
+    {"a very long argument is cut in the message",
+     {"-s", std::string(5000, '1') + "V", "-u", "2", "-i", "20", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --supply \"" + std::string(40, '1') +
+         "…\" geçerli bir sayı değil (rakamlar ve bir ondalık virgül ya da nokta). Lütfen Geçerli Değerler "
+         "Giriniz...\n" +
+         kHelpHint},
+    {"a very long unknown option",
+     {"-s", "12", "--" + std::string(5000, 'x')},
+     2,
+     "",
+     "ledcalc-cli: bilinmeyen seçenek \"--" + std::string(38, 'x') + "…\"\n" + kHelpHint},
+    {"bytes that are no UTF-8 are never copied into a message",
+     {"-s", "12", "-t", "k\xFFrm\xC4z\xC4\xB1", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --type \"k\uFFFDrm\uFFFDzı\" bilinen bir LED tipi değil; kısa adlar: kirmizi, amber, turuncu, "
+     "sari, yesil, mavi, beyaz, parlak-kirmizi (ya da listedeki adı, ör. \"Standart Mavi 5mm\")\n" +
+         kHelpHint},
 };
 
 TEST(CliCommandLines, ExactOutputAndStatus) {
@@ -370,12 +437,149 @@ TEST(CliCommandLines, HelpNamesEveryOptionAndType) {
     const auto run = runCli({"-h"});
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.err, "");
-    for (const char* text : {"Kullanım: ledcalc-cli", "--supply", "--led-voltage", "--current", "--count", "--type",
-                             "--supply-tolerance", "--led-tolerance", "--supply-min", "--supply-max", "--preset",
-                             "--current-limit", "--total", "--per-string", "--battery", "--json", "--version",
-                             "parlak-kirmizi  Parlak Kırmızı 5mm", "car             Otomobil 12 V (12–14,4 V)"})
+    for (const char* text : {"Kullanım: ledcalc-cli",
+                             "--supply",
+                             "--led-voltage",
+                             "--current",
+                             "--count",
+                             "--type",
+                             "--supply-tolerance",
+                             "--led-tolerance",
+                             "--supply-min",
+                             "--supply-max",
+                             "--preset",
+                             "--current-limit",
+                             "--total",
+                             "--per-string",
+                             "--battery",
+                             "--json",
+                             "--csv",
+                             "--version",
+                             "parlak-kirmizi  Parlak Kırmızı 5mm",
+                             "car             Otomobil 12 V (12–14,4 V)",
+                             "74 sonuçlar standart çıktıya yazılamadı"})
         EXPECT_NE(run.out.find(text), std::string::npos) << text;
 }
+
+// Names as people type them: in any letter case, with or without the
+// Turkish letters' marks, the beginning of one name.
+TEST(CliNames, TypesSeriesAndPresetsInAnyCase) {
+    const struct {
+        const char* typed;
+        const char* type;
+    } types[] = {
+        {"kırmızı", "Standart Kırmızı 5mm"},
+        {"KIRMIZI", "Standart Kırmızı 5mm"},
+        {"Kırmızı", "Standart Kırmızı 5mm"},
+        {"Sarı", "Standart Sarı 5mm"},
+        {"yeşil", "Standart Yeşil 5mm"},
+        {"YEŞİL", "Standart Yeşil 5mm"},
+        {"standart mavi 5mm", "Standart Mavi 5mm"},
+        {"STANDART BEYAZ 5MM", "Standart Beyaz 5mm"},
+        {"parlak kırmızı", "Parlak Kırmızı 5mm"},
+        {"Parlak-Kirmizi", "Parlak Kırmızı 5mm"},
+        {"ye", "Standart Yeşil 5mm"},
+        {"tur", "Standart Turuncu 5mm"},
+        {"standart k", "Standart Kırmızı 5mm"},
+    };
+    for (const auto& c : types) {
+        SCOPED_TRACE(c.typed);
+        const auto run = runCli({"-s", "12", "-t", c.typed, "-n", "1", "-j"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["type"]["text"], c.type);
+    }
+    for (const char* typed : {"e24", "E24", " e24 "}) {
+        const auto run = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-e", typed, "-j"});
+        ASSERT_EQ(run.status, 0) << typed << run.err;
+        EXPECT_EQ(nlohmann::json::parse(run.out)["standard"]["series"], "E24") << typed;
+    }
+    const auto preset = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--preset", "CAR", "-j"});
+    ASSERT_EQ(preset.status, 0) << preset.err;
+    EXPECT_EQ(nlohmann::json::parse(preset.out)["tolerances"]["supplyRange"]["preset"]["key"], "car");
+    // A series is named whole: the beginning of one is another's name.
+    const auto prefix = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-e", "e1"});
+    EXPECT_EQ(prefix.status, 2);
+    EXPECT_EQ(
+        prefix.err,
+        "ledcalc-cli: --series \"e1\" bilinen bir seri değil; seriler: E6, E12, E24, E48, E96, E192\n" + kHelpHint);
+}
+
+// The counts of the string plan within their ranges, refused outside them
+// (never capped, never dropped), at both ends.
+TEST(CliRanges, CountsOutsideTheirRangesAreRefused) {
+    const std::vector<std::string> typical = {"-s", "12", "-u", "2", "-i", "20", "-n", "3"};
+    const struct {
+        std::vector<std::string> args;
+        std::string refusal;  // empty: accepted
+    } cases[] = {
+        {{"--total", "0"}, "--total \"0\": 1 ile 1.000 arasında bir sayı olmalı."},
+        {{"--total", "1"}, ""},
+        {{"--total", "1000"}, ""},
+        {{"--total", "1001"}, "--total \"1001\": 1 ile 1.000 arasında bir sayı olmalı."},
+        {{"--total", "11", "--per-string", "0"}, "--per-string \"0\": 1 ile 1.000 arasında bir sayı olmalı."},
+        {{"--total", "3", "--per-string", "1000"}, ""},  // more than the total: one string of all
+        {{"--total", "11", "--per-string", "1001"}, "--per-string \"1001\": 1 ile 1.000 arasında bir sayı olmalı."},
+        {{"--total", "11", "--battery", "0"}, "--battery \"0\": 1 ile 999.999 mAh arasında bir sayı olmalı."},
+        {{"--total", "11", "--battery", "1"}, ""},
+        {{"--total", "11", "--battery", "999999"}, ""},
+        {{"--total", "11", "--battery", "1000000"},
+         "--battery \"1000000\": 1 ile 999.999 mAh arasında bir sayı olmalı."},
+        // Beyond 32 bits as well, where the value was once capped.
+        {{"--total", "11", "--battery", "99999999999999999999999"},
+         "--battery \"99999999999999999999999\": 1 ile 999.999 mAh arasında bir sayı olmalı."},
+        {{"--total", "4294967297"}, "--total \"4294967297\": 1 ile 1.000 arasında bir sayı olmalı."},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = typical;
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        SCOPED_TRACE(testing::PrintToString(args));
+        const auto run = runCli(args);
+        if (c.refusal.empty()) {
+            EXPECT_EQ(run.status, 0) << run.err;
+            EXPECT_NE(run.out.find("Dizi planı:"), std::string::npos);
+        } else {
+            EXPECT_EQ(run.status, 2);
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(run.err, "ledcalc-cli: " + c.refusal + "\n" + kHelpHint);
+        }
+    }
+    const auto battery = runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "--total", "11", "--battery", "999999"});
+    EXPECT_NE(battery.out.find("999.999 mAh pil: "), std::string::npos) << battery.out;
+}
+
+#ifndef _WIN32
+// Output that cannot be written is never taken for output written: a
+// message and status 74, for the results, the help and the version alike;
+// where nothing was to be written the status stays.
+TEST(CliWriteErrors, FullOrClosedOutputHasAStatusOfItsOwn) {
+    std::vector<std::string> manyRows = {"-u", "2", "-i", "20", "-n", "1"};
+    for (int supply = 3; supply < 400; ++supply) manyRows.insert(manyRows.end(), {"-s", std::to_string(supply)});
+    const std::vector<std::string> calls[] = {
+        {"-s", "12", "-u", "2", "-i", "20", "-n", "3"},
+        {"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-j"},
+        manyRows,  // more than a buffer's worth: the writes fail before the flush
+        {"--help"},
+        {"--version"},
+        {"-V"},
+    };
+    for (const auto& [output, reason] : {std::pair{clitest::Output::Full, "aygıtta yer kalmadı"},
+                                         std::pair{clitest::Output::Closed, "standart çıktı kapalı"}}) {
+        for (const auto& args : calls) {
+            SCOPED_TRACE(testing::PrintToString(args));
+            const auto run = runCli(args, output);
+            EXPECT_EQ(run.status, 74);
+            EXPECT_EQ(run.err, std::string("ledcalc-cli: standart çıktıya yazılamadı: ") + reason + "\n");
+        }
+        // A wrong command line writes nothing to standard output.
+        const auto wrong = runCli({"-s", "12"}, output);
+        EXPECT_EQ(wrong.status, 2);
+        EXPECT_EQ(wrong.err,
+                  "ledcalc-cli: eksik: --led-voltage, --current, --count. Lütfen gerekli Boşlukları "
+                  "Doldurunuz...\n" +
+                      kHelpHint);
+    }
+}
+#endif
 
 // Each option of a single value, given twice, is refused in a message that
 // names it, whatever else is wrong with the line.
@@ -535,7 +739,7 @@ TEST(CliWorstCase, StringPlansForTheRequestsWorstCase) {
     std::vector<std::string> json = limited;
     json.push_back("-j");
     const auto row = nlohmann::json::parse(runCli(json).out);
-    EXPECT_EQ(row["tolerances"]["currentLimit"], 25);
+    EXPECT_EQ(row["tolerances"]["currentLimit"], 0.025);
     EXPECT_EQ(row["tolerances"]["aboveLimit"], true);
     const auto& p = row["strings"]["plan"];
     EXPECT_EQ(p["warnings"], nlohmann::json::array({"4 LED'lik dizilerde: En yüksek akım 28,4 mA, 25 mA sınırının "
@@ -575,6 +779,34 @@ TEST(CliWorstCase, TouchSafetyNoteOnceAbove60Volts) {
     EXPECT_EQ(safe["safetyNote"], nullptr);
     EXPECT_EQ(safe["strings"]["plan"]["warnings"], nlohmann::json::array());
 }
+
+#ifndef _WIN32
+// Out of memory: the program's own message and status, not an abort. The
+// address space is limited to a little more than the program needs to
+// start, found by trying, and the command line asks for much more: every
+// long argument is copied as it is read.
+TEST(CliMemory, RunningOutEndsWithAMessageAndItsStatus) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than any limit leaves";
+#endif
+    if (!std::string(LEDCALC_TEST_EMULATOR).empty()) GTEST_SKIP() << "the emulator's own memory counts too";
+    long low = 1024, high = 256 * 1024;  // KiB: too little to start, and enough
+    ASSERT_EQ(clitest::runCliWithMemoryLimit({"--version"}, high).status, 0);
+    while (high - low > 256) {
+        const long middle = (low + high) / 2;
+        (clitest::runCliWithMemoryLimit({"--version"}, middle).status == 0 ? high : low) = middle;
+    }
+    // 1,5 MB of arguments, none of them a number: with memory enough, a
+    // plain refusal.
+    std::vector<std::string> args;
+    for (int i = 0; i < 15; ++i) args.insert(args.end(), {"-s", std::string(100000, 'x')});
+    args.insert(args.end(), {"-u", "2", "-i", "20", "-n", "1"});
+    EXPECT_EQ(runCli(args).status, 2);
+    const auto run = clitest::runCliWithMemoryLimit(args, high + 4 * 1024);
+    EXPECT_EQ(run.status, 5) << "started with " << high << " KiB";
+    EXPECT_EQ(run.err, "ledcalc-cli: bellek yetmedi; çıktı yarıda kalmış olabilir.\n");
+}
+#endif
 
 // The window's ticks on the same inputs, as the window runs them.
 core::CalculatorFields windowAfterTicks(core::CalculatorFields f, bool& valid) {
@@ -669,14 +901,17 @@ TEST(CliJson, ReadsBackAsTheWindowsTextsAndNumbers) {
     EXPECT_EQ(row["inputs"]["LEDs"]["value"], 6);
 
     const auto typical = nlohmann::json::parse(runCli({"-s", "12", "-u", "2", "-i", "20", "-n", "3", "-j"}).out);
+    EXPECT_EQ(typical["schema"], 2);
+    // Every value in ohms, whatever unit the field's text is in; the
+    // current typed in mA in amperes.
     const auto& results = typical["results"];
-    EXPECT_EQ(results["OEdit"]["value"], 300);
-    EXPECT_EQ(results["KEdit"]["value"], 0.3);
-    EXPECT_EQ(results["GEdit"]["value"], 3e-7);
-    EXPECT_EQ(results["PEdit"]["value"], 300000000000000);
+    for (const char* field : {"GEdit", "MEdit", "KEdit", "OEdit", "PEdit", "Nedit", "MiEdit", "MeEdit"})
+        EXPECT_EQ(results[field]["value"], 300) << field;
+    EXPECT_EQ(results["GEdit"]["text"], "0,0000003");
     EXPECT_EQ(results["ToEdit"]["label"], "Tolerans ±");
     EXPECT_EQ(results["ToEdit"]["value"], nullptr);
-    EXPECT_EQ(typical["inputs"]["LEDI"]["value"], 20);
+    EXPECT_EQ(typical["inputs"]["LEDI"]["text"], "20");
+    EXPECT_EQ(typical["inputs"]["LEDI"]["value"], 0.02);
     EXPECT_EQ(typical["countLowered"], false);
 }
 
@@ -703,8 +938,8 @@ TEST(CliJson, TolerancesAndStringPlanAsTextsAndPlainNumbers) {
     const auto row = nlohmann::json::parse(run.out);
     const auto& tolerances = row["tolerances"];
     EXPECT_EQ(tolerances["supply"]["text"], "±%5,5");
-    EXPECT_EQ(tolerances["supply"]["value"], 5.5);
-    EXPECT_EQ(tolerances["ledVoltage"]["value"], 10);
+    EXPECT_EQ(tolerances["supply"]["value"], 0.055);
+    EXPECT_EQ(tolerances["ledVoltage"]["value"], 0.1);
     EXPECT_EQ(tolerances["resistor"]["value"], 300);
     EXPECT_EQ(tolerances["resistorTolerance"]["text"], "E24 (±%5)");
     EXPECT_EQ(tolerances["nominal"]["text"], "20,0 mA");
@@ -729,9 +964,10 @@ TEST(CliJson, TolerancesAndStringPlanAsTextsAndPlainNumbers) {
     EXPECT_DOUBLE_EQ(plan["supplyCurrent"].get<double>(), 0.06);
     EXPECT_DOUBLE_EQ(plan["batteryHours"].get<double>(), 2000.0 / 60);
 
-    // A total beyond what a plan takes has no plan; its reason is the text.
+    // Strings beyond the largest standard value have no plan; its reason
+    // is the text.
     const auto none = nlohmann::json::parse(
-        runCli({"-s", "3", "-s", "12", "-u", "2,5", "-i", "20", "-n", "1", "--total", "2000", "-j"}).out);
+        runCli({"-s", "12", "-s", "3", "-u", "2,5", "-i", "0,0001", "-n", "1", "--total", "20", "-j"}).out);
     ASSERT_EQ(none.size(), 2u);
     EXPECT_EQ(none[0]["strings"]["plan"], nullptr);
     EXPECT_EQ(none[0]["strings"]["text"].size(), 1u);
@@ -752,6 +988,85 @@ TEST(CliJson, SeveralSuppliesAreAnArrayInTheirOrder) {
     EXPECT_EQ(rows[1]["results"]["OEdit"]["text"], "");
     EXPECT_EQ(rows[1]["results"]["OEdit"]["value"], nullptr);
     EXPECT_EQ(rows[2]["results"]["OEdit"]["text"], "734");
+}
+
+// Each row carries its own status and reason; the others are written as
+// they would be alone, and the exit status tells that a row failed.
+TEST(CliJson, RowsKeepTheirOwnOutcome) {
+    const auto run = runCli({"-s", "5", "-s", "12", "-s", "24", "-u", "2", "-i", "20", "-n", "1", "--total", "11",
+                             "--per-string", "5", "-j"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_EQ(run.err,
+              "ledcalc-cli: --supply \"5\", --per-string \"5\": 5 LED'lik dizi dirence gerilim bırakmıyor (5 × 2 V ≥ 5 "
+              "V): bir dizide en çok 2 LED olabilir.\n");
+    const auto rows = nlohmann::json::parse(run.out);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0]["status"], 2);
+    EXPECT_EQ(rows[0]["why"], rows[0]["strings"]["text"][0]);
+    EXPECT_EQ(rows[0]["strings"]["plan"], nullptr);
+    EXPECT_EQ(rows[0]["results"]["OEdit"]["value"], 150);
+    for (std::size_t i : {1u, 2u}) {
+        EXPECT_EQ(rows[i]["status"], 0);
+        EXPECT_EQ(rows[i]["why"], "");
+        EXPECT_EQ(rows[i]["strings"]["plan"]["groups"][0]["ledsPerString"], 5);
+    }
+
+    // One supply the ticks cannot work with: its object in JSON, its
+    // message on standard error.
+    const auto one = runCli({"-s", "12", "-u", "2", "-i", "00", "-n", "1", "-j"});
+    EXPECT_EQ(one.status, 2);
+    EXPECT_NE(one.err.find("Sonuç yok: LED akımı 0 olamaz."), std::string::npos) << one.err;
+    const auto row = nlohmann::json::parse(one.out);
+    EXPECT_EQ(row["outcome"], "zero-current");
+    EXPECT_EQ(row["status"], 2);
+    EXPECT_EQ(row["results"]["OEdit"]["value"], nullptr);
+}
+
+// The cells of a CSV line (RFC 4180: quoted where they hold a comma or a
+// quote, a quote in them doubled).
+std::vector<std::string> csvCells(const std::string& line) {
+    std::vector<std::string> cells(1);
+    bool quoted = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (quoted && c == '"' && i + 1 < line.size() && line[i + 1] == '"')
+            cells.back() += line[++i];
+        else if (c == '"')
+            quoted = !quoted;
+        else if (c == ',' && !quoted)
+            cells.emplace_back();
+        else
+            cells.back() += c;
+    }
+    return cells;
+}
+
+// With the standard values: every line as many cells as the heading, the
+// numbers without thousands points, the texts as the table's.
+TEST(CliCsv, ReadsBackCellByCell) {
+    const auto run = runCli({"-s", "3", "-s", "3000", "-u", "1", "-i", "0,001", "-n", "1", "-e", "E12", "--csv"});
+    EXPECT_EQ(run.status, 2);
+    std::vector<std::vector<std::string>> lines;
+    for (std::size_t start = 0; start < run.out.size();) {
+        const std::size_t end = run.out.find('\n', start);
+        ASSERT_NE(end, std::string::npos) << "every line ends with a line end";
+        lines.push_back(csvCells(run.out.substr(start, end - start)));
+        start = end + 1;
+    }
+    ASSERT_EQ(lines.size(), 3u);
+    const auto& heading = lines[0];
+    for (const auto& line : lines) EXPECT_EQ(line.size(), heading.size());
+    const auto at = [&](std::size_t line, const char* column) {
+        const auto c = std::find(heading.begin(), heading.end(), column);
+        return c == heading.end() ? std::string("(no column)") : lines[line][std::size_t(c - heading.begin())];
+    };
+    EXPECT_EQ(at(1, "KiloOhm (kΩ)"), "2000");
+    EXPECT_EQ(at(1, "GigaOhm (GΩ)"), "0.002");
+    EXPECT_EQ(at(1, "Üstteki değer").rfind("2,2 MΩ (kırmızı, kırmızı, yeşil, gümüş) → 0,000909 mA", 0), 0u);
+    EXPECT_EQ(at(1, "Durum"), "0");
+    EXPECT_EQ(at(2, "Ohm (Ω)"), "");
+    EXPECT_EQ(at(2, "Öneri"), "Sonuç yok: gereken direnç 2.147.483.647 Ω'un üzerinde.");
+    EXPECT_EQ(at(2, "Durum"), "2");
 }
 
 // Field texts as a user types them: digits with at most one comma, now and
@@ -816,12 +1131,9 @@ TEST(CliDifferential, SameTextsAsTheWindowsTicksOnRandomInputs) {
         args.insert(args.end(), {"--series", std::string(series.name), "--json"});
         const auto run = runCli(args);
         SCOPED_TRACE(testing::PrintToString(args));
-        if (!allValid) {
-            EXPECT_EQ(run.status, 2);
-            EXPECT_EQ(run.out, "");
-            continue;
-        }
-        ASSERT_NE(run.status, 2) << run.err;
+        // A row the ticks cannot work with is written with its outcome
+        // like the others.
+        EXPECT_EQ(run.status == 2, !allValid) << run.err;
         auto json = nlohmann::json::parse(run.out);
         if (windows.size() == 1) json = nlohmann::json::array({json});
         ASSERT_EQ(json.size(), windows.size());

@@ -1,11 +1,13 @@
 #include "run_program.h"
 
+#include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <optional>
 #include <stdexcept>
 
 extern char** environ;
@@ -23,10 +25,9 @@ std::vector<std::string> commandLine(const std::vector<std::string>& args) {
     return line;
 }
 
-}  // namespace
-
-Run runCli(const std::vector<std::string>& args) {
-    const std::vector<std::string> line = commandLine(args);
+// Starts `line` (its first word looked up on the PATH) with its standard
+// output caught, or sent to `output`, and reads what it writes until it ends.
+Run runLine(const std::vector<std::string>& line, std::optional<Output> output) {
     std::vector<char*> argv;
     for (const std::string& arg : line) argv.push_back(const_cast<char*>(arg.c_str()));
     argv.push_back(nullptr);
@@ -35,7 +36,12 @@ Run runCli(const std::vector<std::string>& args) {
     if (pipe(out) != 0 || pipe(err) != 0) throw std::runtime_error("pipe");
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    if (!output)
+        posix_spawn_file_actions_adddup2(&actions, out[1], 1);
+    else if (*output == Output::Full)
+        posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
+    else
+        posix_spawn_file_actions_addclose(&actions, 1);
     posix_spawn_file_actions_adddup2(&actions, err[1], 2);
     for (int fd : {out[0], out[1], err[0], err[1]}) posix_spawn_file_actions_addclose(&actions, fd);
     pid_t pid;
@@ -70,6 +76,19 @@ Run runCli(const std::vector<std::string>& args) {
     waitpid(pid, &status, 0);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
+}
+
+}  // namespace
+
+Run runCli(const std::vector<std::string>& args) { return runLine(commandLine(args), std::nullopt); }
+
+Run runCli(const std::vector<std::string>& args, Output output) { return runLine(commandLine(args), output); }
+
+Run runCliWithMemoryLimit(const std::vector<std::string>& args, long kibibytes) {
+    std::vector<std::string> line = {"sh", "-c", "ulimit -v \"$0\" && exec \"$@\"", std::to_string(kibibytes),
+                                     LEDCALC_CLI};
+    line.insert(line.end(), args.begin(), args.end());
+    return runLine(line, std::nullopt);
 }
 
 }  // namespace clitest

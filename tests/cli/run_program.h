@@ -15,4 +15,19 @@ struct Run {
 // the tests run on another architecture.
 Run runCli(const std::vector<std::string>& args);
 
+#ifndef _WIN32
+// The same, with the program's address space limited to `kibibytes` (the
+// shell's ulimit -v), on this machine without an emulator.
+Run runCliWithMemoryLimit(const std::vector<std::string>& args, long kibibytes);
+
+// Where the program's standard output goes when it is not caught.
+enum class Output {
+    Full,    // /dev/full: every write fails, as on a full disk
+    Closed,  // no standard output at all (`>&-`)
+};
+
+// The program with `args` writing to `output`; `out` stays empty.
+Run runCli(const std::vector<std::string>& args, Output output);
+#endif
+
 }  // namespace clitest

@@ -11,10 +11,8 @@
 
 #include <QAccessible>
 #include <QPlainTextEdit>
-#include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace windowtest;
@@ -62,8 +60,8 @@ private Q_SLOTS:
 
 // From the battery field Tab goes to the plan: a text named "Dizi planı"
 // whose lines, read one after another from the start, give the whole plan.
-// Typing changes nothing, a tick with the same plan leaves the caret
-// where the reader put it, and Tab goes on.
+// Typing changes nothing, the same plan again leaves the caret where the
+// reader put it, and Tab goes on.
 void DetailsAccessTest::planIsAReadOnlyTextReadLineByLine() {
     openTab(2);
     auto* tab = static_cast<details::StringsTab*>(details()->tabs()->currentWidget());
@@ -114,8 +112,7 @@ void DetailsAccessTest::planIsAReadOnlyTextReadLineByLine() {
     QVERIFY(caret > 0);
     typeChar(plan, u'x');
     QCOMPARE(plan->toPlainText(), text);
-    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 1500);
+    tab->follow();  // as every change elsewhere brings it, on the same plan
     QCOMPARE(plan->textCursor().position(), caret);
 
     QTest::keyClick(plan, Qt::Key_Tab);

@@ -1,6 +1,8 @@
 // The details window (F2) on the real windows: opened, raised and closed
 // by real keys, following the main window's inputs and results, the first
-// tab's figures, bands and notes.
+// tab's figures, bands and notes; its keyboard ways between the tabs, its
+// fields' Turkish context menu, and a refused paste that says why.
+#include "detailscheck.h"
 #include "windowtest.h"
 
 #include "core/colourcode.h"
@@ -14,9 +16,13 @@
 #include "ui/stdlabel.h"
 
 #include <QAccessible>
+#include <QClipboard>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QMenu>
 #include <QTabWidget>
+#include <QTimer>
+#include <QToolTip>
 
 using namespace windowtest;
 
@@ -72,7 +78,29 @@ private Q_SLOTS:
     void seriesChoice();
     void skinAndLayout();
     void everyValueIsNamedForScreenReaders();
+    void ctrlTabFromEveryControl();
+    void mnemonicsFromEveryTab();
+    void turkishContextMenu();
+    void refusedPasteSaysWhy_data();
+    void refusedPasteSaysWhy();
 };
+
+namespace {
+
+// The controls of a page the Tab key reaches.
+QList<QWidget*> controlsOf(QWidget* page) {
+    QList<QWidget*> controls;
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (w->isVisibleTo(page) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) controls << w;
+    return controls;
+}
+
+// A right click as the platform delivers it, through the field's window.
+void rightClick(QWidget* field, QPoint at) {
+    QTest::mouseClick(field->window()->windowHandle(), Qt::RightButton, {}, field->mapTo(field->window(), at));
+}
+
+}  // namespace
 
 // Built on the first F2 only; a second F2 from any control brings the
 // same window to the front; Esc and the close button hide it, and the next
@@ -175,6 +203,9 @@ void DetailsWindowTest::showsOneMomentsInputsAndFigures() {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
         const QString line = inputs->text();
         QCOMPARE(text("aboveOhms"), expectedAbove(line));
+        // Every other figure of every tab with it.
+        const QString mismatch = detailsMismatch(*detailsWindow());
+        QVERIFY2(mismatch.isEmpty(), qPrintable(mismatch));
         ++reads;
     }
     QCOMPARE(inputs->text(), QStringLiteral("Girilen LED: 2 V, 20 mA; 3 LED seri, 24 V kaynak"));
@@ -329,6 +360,218 @@ void DetailsWindowTest::everyValueIsNamedForScreenReaders() {
     QCOMPARE(
         QAccessible::queryAccessibleInterface(find<QLabel>(QStringLiteral("currentNote")))->text(QAccessible::Name),
         QStringLiteral("Alttaki değer istenenden (20 mA) fazla akım verir."));
+}
+
+// Ctrl+Tab and Ctrl+Shift+Tab (as Tab and as the Backtab X11 sends) from
+// every control of every tab, the series list included: the next or the
+// previous tab opens, counted round, with the focus in it.
+void DetailsWindowTest::ctrlTabFromEveryControl() {
+    openDetails();
+    QTabWidget* tabs = detailsWindow()->tabs();
+    const int count = tabs->count();
+    struct Way {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int step;
+    };
+    const Way ways[] = {{Qt::Key_Tab, Qt::ControlModifier, 1},
+                        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, -1},
+                        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, -1}};
+    for (int tab = 0; tab < count; ++tab) {
+        tabs->setCurrentIndex(tab);
+        const QList<QWidget*> controls = controlsOf(tabs->widget(tab));
+        QVERIFY(controls.size() >= 3);
+        if (tab == 0) QVERIFY(controls.contains(find<ui::SkinComboBox>(QStringLiteral("seriesBox"))));
+        for (QWidget* control : controls)
+            for (const Way& way : ways) {
+                tabs->setCurrentIndex(tab);
+                control->setFocus(Qt::OtherFocusReason);
+                QCOMPARE(QApplication::focusWidget(), control);
+                QTest::keyClick(control, way.key, way.modifiers);
+                const QString what = control->objectName() + QStringLiteral(" step %1").arg(way.step);
+                QVERIFY2(tabs->currentIndex() == (tab + way.step + count) % count, qPrintable(what));
+                QVERIFY2(tabs->currentWidget()->isAncestorOf(QApplication::focusWidget()), qPrintable(what));
+            }
+    }
+}
+
+// Every mnemonic of every tab's labels from every tab: its tab opens and
+// its field takes the focus (Alt+S for the series and Alt+T for the total
+// from the Tolerans tab, whose figures depend on both). No two labels of
+// the window share a letter.
+void DetailsWindowTest::mnemonicsFromEveryTab() {
+    openDetails();
+    QTabWidget* tabs = detailsWindow()->tabs();
+    struct Mnemonic {
+        int tab;
+        QLabel* label;
+        QKeyCombination key;
+    };
+    std::vector<Mnemonic> mnemonics;
+    QStringList keys;
+    for (int tab = 0; tab < tabs->count(); ++tab)
+        for (QLabel* label : tabs->widget(tab)->findChildren<QLabel*>()) {
+            const QKeySequence key = QKeySequence::mnemonic(label->text());
+            if (key.isEmpty()) continue;
+            QVERIFY2(label->buddy(), qPrintable(label->objectName()));
+            QVERIFY2(!keys.contains(key.toString()), qPrintable(label->text() + " shares " + key.toString()));
+            keys << key.toString();
+            mnemonics.push_back({tab, label, key[0]});
+        }
+    QVERIFY(keys.contains(QStringLiteral("Alt+S")) && keys.contains(QStringLiteral("Alt+T")));
+    for (int from = 0; from < tabs->count(); ++from)
+        for (const Mnemonic& m : mnemonics) {
+            tabs->setCurrentIndex(from);
+            QWidget* start = controlsOf(tabs->widget(from)).value(0);
+            start->setFocus(Qt::OtherFocusReason);
+            QTest::keyClick(start, m.key.key(), m.key.keyboardModifiers());
+            const QString what = m.label->text() + QStringLiteral(" from tab %1").arg(from);
+            QVERIFY2(tabs->currentIndex() == m.tab, qPrintable(what));
+            // A field its supply choice disables takes no focus.
+            if (m.label->buddy()->isEnabled())
+                QVERIFY2(QApplication::focusWidget() == m.label->buddy(), qPrintable(what));
+        }
+}
+
+// The details window's fields open a Turkish menu by a right click and by
+// the context-menu key, with Redo and the platform's shortcuts; Yinele,
+// Ctrl+Y and Ctrl+Shift+Z redo. The main window keeps its English menu.
+void DetailsWindowTest::turkishContextMenu() {
+    openDetails();
+    QGuiApplication::clipboard()->clear();
+    detailsWindow()->tabs()->setCurrentIndex(1);
+    auto* field = find(QStringLiteral("supplyTolerance"));
+    field->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    typeChar(field, u'7');
+    QCOMPARE(field->text(), QStringLiteral("7"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("5"));
+
+    rightClick(field, {10, 9});
+    QTRY_VERIFY(openMenuOf(field));
+    QMenu* menu = openMenuOf(field);
+    QStringList texts;
+    for (QAction* action : menu->actions()) texts << action->text();
+    QCOMPARE(texts, (QStringList{"Geri Al", "Yinele", "", "Kes", "Kopyala", "Yapıştır", "Sil", "", "Tümünü Seç"}));
+    const std::pair<const char*, QKeySequence::StandardKey> shortcuts[] = {{"EDIT_UNDO", QKeySequence::Undo},
+                                                                           {"EDIT_REDO", QKeySequence::Redo},
+                                                                           {"EDIT_CUT", QKeySequence::Cut},
+                                                                           {"EDIT_COPY", QKeySequence::Copy},
+                                                                           {"EDIT_PASTE", QKeySequence::Paste},
+                                                                           {"EDIT_DELETE", QKeySequence::Delete},
+                                                                           {"EDIT_SELECTALL", QKeySequence::SelectAll}};
+    for (const auto& [key, standard] : shortcuts) {
+        QCOMPARE(menuAction(menu, key)->shortcut(), QKeySequence::keyBindings(standard).value(0));
+        QVERIFY(menuAction(menu, key)->isShortcutVisibleInContextMenu());
+    }
+    // Undone back to its start, with the text it brought back selected and
+    // nothing on the clipboard: Redo, Cut, Copy and Delete.
+    QCOMPARE(field->selectedText(), QStringLiteral("5"));
+    std::vector<bool> enabled;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) enabled.push_back(action->isEnabled());
+    QCOMPARE(enabled, (std::vector<bool>{false, true, true, true, false, true, false}));
+    menu->setActiveAction(menuAction(menu, "EDIT_REDO"));
+    QTest::keyClick(menu, Qt::Key_Return);
+    QCOMPARE(field->text(), QStringLiteral("7"));
+    QTRY_VERIFY(!openMenuOf(field));
+
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(field->text(), QStringLiteral("7"));
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(field->text(), QStringLiteral("7"));
+
+    // The context-menu key (the platform turns it into this event), and
+    // every field of the window, figures included.
+    QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(5, 5), field->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(field, &byKey);
+    QTRY_VERIFY(openMenuOf(field));
+    QCOMPARE(openMenuOf(field)->actions().value(1)->text(), QStringLiteral("Yinele"));
+    openMenuOf(field)->close();
+    for (ui::EditField* any : detailsWindow()->findChildren<ui::EditField*>()) {
+        std::unique_ptr<QMenu> own(any->createContextMenu());
+        QVERIFY2(own->actions().value(0)->text() == QStringLiteral("Geri Al"), qPrintable(any->objectName()));
+    }
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    rightClick(window->LEDI, {10, 9});
+    QTRY_VERIFY(openMenuOf(window->LEDI));
+    texts.clear();
+    for (QAction* action : openMenuOf(window->LEDI)->actions()) texts << action->text();
+    QCOMPARE(texts, (QStringList{"Undo", "", "Cut", "Copy", "Paste", "Delete", "", "Select All"}));
+    openMenuOf(window->LEDI)->close();
+}
+
+void DetailsWindowTest::refusedPasteSaysWhy_data() {
+    QTest::addColumn<bool>("inDetails");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("clip");
+    QTest::addColumn<QString>("why");
+    const QString real = QStringLiteral("Yalnızca rakam ve bir virgül"), count = QStringLiteral("Yalnızca rakam");
+    QTest::newRow("supply") << false << "Gerilim"
+                            << " 24 V" << real;
+    QTest::newRow("second comma") << false << "LEDU"
+                                  << "2,5" << real;
+    QTest::newRow("count") << false << "LEDs"
+                           << "3 LED" << count;
+    QTest::newRow("count with comma") << false << "LEDs"
+                                      << "1,5" << count;
+    QTest::newRow("details tolerance") << true << "supplyTolerance"
+                                       << " 24 V" << real;
+    QTest::newRow("details limit") << true << "currentLimit"
+                                   << "20 mA" << real;
+    QTest::newRow("details total") << true << "totalLeds"
+                                   << "x" << count;
+}
+
+// A paste the field refuses, by Ctrl+V and by Shift+Insert: the field's
+// text, selection and undo steps stay as they were, and a tool tip at the
+// field says what it takes. In both windows.
+void DetailsWindowTest::refusedPasteSaysWhy() {
+    QFETCH(bool, inDetails);
+    QFETCH(QString, name);
+    QFETCH(QString, clip);
+    QFETCH(QString, why);
+    window->Timer1->setEnabled(false);  // the calculation plays no part here
+    ui::EditField* field = nullptr;
+    if (inDetails) {
+        openDetails();
+        field = find(name);
+        for (int tab = 0; tab < detailsWindow()->tabs()->count(); ++tab)
+            if (detailsWindow()->tabs()->widget(tab)->isAncestorOf(field))
+                detailsWindow()->tabs()->setCurrentIndex(tab);
+    } else {
+        field = window->findChild<ui::EditField*>(name);
+    }
+    QVERIFY(field && field->isEnabled());
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    for (const QChar ch : QStringLiteral("1,2")) typeChar(field, ch);
+    const QString typed = field->text();  // "12" in a count field
+    field->undo();
+    const QString undone = field->text();
+    field->redo();
+    field->setSelection(0, 1);
+    QGuiApplication::clipboard()->setText(clip);
+    for (const auto& [key, modifiers] :
+         {std::pair(Qt::Key_V, Qt::ControlModifier), std::pair(Qt::Key_Insert, Qt::ShiftModifier)}) {
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QTest::keyClick(field, key, modifiers);
+        QCOMPARE(field->text(), typed);
+        QCOMPARE(field->selectionStart(), 0);
+        QCOMPARE(field->selectedText(), typed.left(1));
+        QVERIFY(!field->isRedoAvailable());
+        QVERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), why);
+    }
+    field->undo();
+    QCOMPARE(field->text(), undone);
+    QToolTip::hideText();
 }
 
 QTEST_MAIN(DetailsWindowTest)

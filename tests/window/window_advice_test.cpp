@@ -79,11 +79,12 @@ void WindowAdviceTest::typicalUseAndUnchangedTicks() {
     QCOMPARE(description(), kTypicalAdvice);
     QCOMPARE(toolTipChanges, 1);
 
-    int calculations = 0;
-    connect(window->Timer1, &QTimer::timeout, this, [&] { ++calculations; });
+    // The timer rests once a tick has found nothing new; two more ticks on
+    // the unchanged inputs, as a wake would bring, change nothing either.
     toolTipChanges = 0;
-    QTest::qWait(1200);
-    QVERIFY2(calculations >= 2, qPrintable(QString::number(calculations)));
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isTicking(), 1200);
+    window->Timer1Timer(window->Timer1);
+    window->Timer1Timer(window->Timer1);
     QCOMPARE(toolTipChanges, 0);
     QCOMPARE(window->OEdit->toolTip(), kTypicalAdvice);
     QCOMPARE(description(), kTypicalAdvice);

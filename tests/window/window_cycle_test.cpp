@@ -66,7 +66,7 @@ private Q_SLOTS:
     void ledTypeMode();
     void enteredCountComesBack();
     void ticksSeeWhatTheControlsShow();
-    void checkTimerRestsWhenIdle();
+    void timersRestWhenIdle();
     void typedDigitShowsAtOnce();
     void checkTimerWakesOnChange_data();
     void checkTimerWakesOnChange();
@@ -123,7 +123,7 @@ void WindowCycleTest::cadenceNotRestartedByCheckTick() {
     clock.start();
     QList<qint64> calculations;
     int checks = 0;
-    connect(window->Timer1, &QTimer::timeout, this, [&] { calculations << clock.elapsed(); });
+    connect(window->Timer1, &ui::RestingTimer::timeout, this, [&] { calculations << clock.elapsed(); });
     connect(window->Timer2, &QTimer::timeout, this, [&] { ++checks; });
     QTest::qWait(2300);
     QVERIFY2(calculations.size() >= 4 && calculations.size() <= 5, qPrintable(QString::number(calculations.size())));
@@ -141,13 +141,13 @@ void WindowCycleTest::fullIntervalAfterSwitchOn() {
     typeText(window->LEDU, QStringLiteral("2"));
     typeText(window->Gerilim, QStringLiteral("1"));
     typeText(window->LEDs, QStringLiteral("1"));
-    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 200);  // 1 V drives no LED
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isEnabled(), 200);  // 1 V drives no LED
     QElapsedTimer clock;
     qint64 switchedOn = -1, firstTick = -1;
     connect(window->Timer2, &QTimer::timeout, this, [&] {
-        if (switchedOn < 0 && window->Timer1->isActive()) switchedOn = clock.elapsed();
+        if (switchedOn < 0 && window->Timer1->isEnabled()) switchedOn = clock.elapsed();
     });
-    connect(window->Timer1, &QTimer::timeout, this, [&] {
+    connect(window->Timer1, &ui::RestingTimer::timeout, this, [&] {
         if (firstTick < 0) firstTick = clock.elapsed();
     });
     clock.start();
@@ -261,30 +261,41 @@ void WindowCycleTest::ledTypeMode() {
     QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("304"), 1000);
 }
 
-// With the inputs settled the check timer rests: no check tick at all while
-// nobody touches the window, and the calculation goes on at its cadence.
-void WindowCycleTest::checkTimerRestsWhenIdle() {
+// With the inputs settled both timers rest: no tick at all while nobody
+// touches the window, the results stay, the calculation stays switched on,
+// and a change shows in the results at the next beat of its cadence.
+void WindowCycleTest::timersRestWhenIdle() {
     // Right after start it has replaced the design caption and rests.
     QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
     QCOMPARE(window->uyari->text(), QStringLiteral("Lütfen gerekli Boşlukları Doldurunuz..."));
 
     typeTypicalUse();
-    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
-    QCOMPARE(window->uyari->text(), kMaxSix);
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("300"), 1000);
+    // One more beat finds nothing new; then the calculation rests too.
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isTicking(), 1200);
+    QVERIFY(!window->Timer2->isActive());
+    QVERIFY(window->Timer1->isEnabled());
     QSignalSpy checks(window->Timer2, &QTimer::timeout);
-    QSignalSpy calculations(window->Timer1, &QTimer::timeout);
+    QSignalSpy calculations(window->Timer1, &ui::RestingTimer::timeout);
     QTest::qWait(1100);
     QCOMPARE(checks.size(), 0);
-    QVERIFY(!window->Timer2->isActive());
-    QVERIFY2(calculations.size() >= 2, qPrintable(QString::number(calculations.size())));
+    QCOMPARE(calculations.size(), 0);
     QCOMPARE(window->OEdit->text(), QStringLiteral("300"));
+    QCOMPARE(window->uyari->text(), kMaxSix);
+
+    // 12 V -> 18 V: the new result at the next beat, within one interval
+    // (and some leeway for a loaded machine).
+    typeChar(window->Gerilim, QChar(8));
+    typeChar(window->Gerilim, QChar(8));
+    typeText(window->Gerilim, QStringLiteral("18"));
+    QTRY_COMPARE_WITH_TIMEOUT(window->OEdit->text(), QStringLiteral("600"), 800);
 
     // Lowering the count is a change the next tick reads again; the timer
     // rests once the lowered count has been seen.
     typeChar(window->LEDs, QChar(8));
     typeText(window->LEDs, QStringLiteral("10"));
     QTRY_VERIFY_WITH_TIMEOUT(!window->Timer2->isActive(), 200);
-    QCOMPARE(window->LEDs->text(), QStringLiteral("6"));
+    QCOMPARE(window->LEDs->text(), QStringLiteral("9"));
     QVERIFY(settled(*window));
 }
 
@@ -353,7 +364,7 @@ void WindowCycleTest::checkTimerWakesOnChange() {
             QVERIFY(window->Gerilim->text() != QStringLiteral("12"));
             break;
         case CalculationStopped:
-            window->Timer1->stop();
+            window->Timer1->setEnabled(false);
             break;
     }
     QVERIFY(window->Timer2->isActive());
@@ -362,7 +373,7 @@ void WindowCycleTest::checkTimerWakesOnChange() {
     QVERIFY(settled(*window));
     if (change == CalculationStopped) {
         QCOMPARE(window->uyari->text(), before);
-        QVERIFY(window->Timer1->isActive());
+        QVERIFY(window->Timer1->isEnabled());
     } else if (change != ModeSwitchOnEmptyFields) {
         QVERIFY(window->uyari->text() != before);
     }
@@ -451,6 +462,6 @@ void WindowCycleTest::ticksSeeWhatTheControlsShow() {
     expectMirrorCurrent("LED type");
     typeChar(window->gerilim2, QChar(8));
     typeText(window->gerilim2, QStringLiteral("1"));  // drives no LED
-    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isActive(), 200);
+    QTRY_VERIFY_WITH_TIMEOUT(!window->Timer1->isEnabled(), 200);
     expectMirrorCurrent("calculation off");
 }

@@ -21,12 +21,6 @@ using namespace windowtest;
 
 namespace {
 
-QAction* menuAction(QMenu* menu, const char* key) {
-    for (QAction* action : menu->actions())
-        if (action->objectName() == QLatin1String(key)) return action;
-    return nullptr;
-}
-
 struct MenuState {
     bool undo, cut, copy, paste, del, selectAll;
 };
@@ -72,7 +66,7 @@ private:
 private Q_SLOTS:
     void init() {
         window = openWindow();
-        window->Timer1->stop();  // the ticks play no part here
+        window->Timer1->setEnabled(false);  // the ticks play no part here
         window->Timer2->stop();
         QGuiApplication::clipboard()->clear();
     }
@@ -537,12 +531,6 @@ void WindowInputTest::contextMenuStates() {
     triggerMenuItem(result, "EDIT_SELECTALL");
     QCOMPARE(result->selectedText(), QStringLiteral("300"));
     QCOMPARE(result->text(), QStringLiteral("300"));
-}
-
-QMenu* openMenuOf(QWidget* edit) {
-    for (QMenu* menu : edit->findChildren<QMenu*>(QStringLiteral("editContextMenu")))
-        if (menu->isVisible()) return menu;
-    return nullptr;
 }
 
 // Right click and the context-menu key open the field's own menu.

@@ -505,7 +505,7 @@ void WindowLayoutTest::startUpState() {
     // Both timers run from the start, at their intervals, as precise timers
     // (the check timer only until its first ticks have nothing left to do,
     // so it is looked at on a window just created).
-    QVERIFY(window->Timer1->isActive());
+    QVERIFY(window->Timer1->isEnabled());
     QVERIFY(TLED().Timer2->isActive());
     QCOMPARE(window->Timer1->interval(), 500);
     QCOMPARE(window->Timer2->interval(), 1);

@@ -10,13 +10,20 @@ a frame of its own while the program shows it; what the toolkit records of
 the window's place must come out right whichever event arrives first, so a
 fault here shows in some starts only, and the test starts the program many
 times (LEDCALC_WM_STARTS, 30 by default).
+
+Then the details window (F2) as the window system places it: beside the main
+window where the screen has room, clear of the results where it has none, a
+second copy's windows 32 px off the first's, and a copy started after one
+that was killed where the first copy opens.
 """
 
 import os
 import re
+import shutil
 import signal
 import subprocess
 import sys
+import tempfile
 import time
 
 import xsession
@@ -32,9 +39,11 @@ MENU_BUTTON = (10, 7, 19, 19)  # x, y, width, height
 LED_TYPE_RADIO = (13 + 69, 33 + 125, 169, 17)
 LED_TYPE_LIST = (13 + 144, 33 + 152, 169, 20)
 LIST_OVERLAP = 1  # the dropped-down list's frame covers the box's bottom row
+DETAILS_SIZE = (586, 462)
+RESULTS = (13 + 328, 33 + 8, 209, 202)  # the result group in the main window
 CAPTION_SPOT = (200, 16)  # on the caption, clear of the buttons and the plate's text
 DRAG = (-100, -100)
-WAIT_S = 5.0
+WAIT_S = 15.0  # generous: a loaded machine starts a Qt program slowly
 
 
 class Failure(Exception):
@@ -81,6 +90,9 @@ def start_display():
     except RuntimeError as error:
         raise Failure(str(error))
     env["QT_QPA_PLATFORM"] = "xcb"
+    # A runtime folder of the test's own: the copies of the program this test
+    # starts count each other there, and no others.
+    env["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="ledcalc-wm-")
     return server, env
 
 
@@ -149,30 +161,106 @@ def drag_caption(env, main, origin):
         raise Failure("dragged by %s from %s, the window went to %s" % (DRAG, origin, geometry(env, main)[:2]))
 
 
-def one_start(env, program):
-    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    try:
-        def main_window():
-            for w in visible_windows(env):
-                g = geometry(env, w)
-                if g and g[4] and (g[2], g[3]) == WINDOW_SIZE:
-                    return w
-            return None
-        main = wait_for("the window", main_window)
-        wait_for("the window to be active", lambda: run(env, "xdotool", "getactivewindow").strip() == main)
-        time.sleep(0.2)
-        origin = geometry(env, main)[:2]
-        check_system_menu(env, main, origin)
-        check_led_type_list(env, main, origin)
-        moved = drag_caption(env, main, origin)
-        check_system_menu(env, main, moved)
-    finally:
+def stop(process):
+    if process.poll() is None:
         process.send_signal(signal.SIGTERM)
         try:
             process.wait(timeout=5)
         except subprocess.TimeoutExpired:
             process.kill()
             process.wait()
+
+
+def one_start(env, program):
+    process = None
+    try:
+        process, main = start_copy(env, program, [])
+        origin = geometry(env, main)[:2]
+        check_system_menu(env, main, origin)
+        check_led_type_list(env, main, origin)
+        moved = drag_caption(env, main, origin)
+        check_system_menu(env, main, moved)
+    finally:
+        if process:
+            stop(process)
+
+
+def window_of_size(env, size, known, what):
+    """The program's one viewable window of `size` that is not in `known`."""
+    def probe():
+        for w in visible_windows(env):
+            g = geometry(env, w)
+            if w not in known and g and g[4] and (g[2], g[3]) == size:
+                return w
+        return None
+    return wait_for(what, probe)
+
+
+def start_copy(env, program, known):
+    """Starts the program; returns the process and its main window, once active."""
+    process = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        main = window_of_size(env, WINDOW_SIZE, known, "the window of copy %d" % (len(known) + 1))
+        wait_for("the window to be active", lambda: run(env, "xdotool", "getactivewindow").strip() == main)
+    except Failure:
+        stop(process)
+        raise
+    time.sleep(0.2)
+    return process, main
+
+
+def open_details(env, main, known):
+    """Presses F2 in `main`; the details window's place on the screen."""
+    run(env, "xdotool", "windowactivate", "--sync", main)
+    run(env, "xdotool", "key", "F2")
+    details = window_of_size(env, DETAILS_SIZE, known, "the details window")
+    known.append(details)
+    time.sleep(0.2)
+    return geometry(env, details)[:2]
+
+
+def overlaps(a, b):
+    return a[0] < b[0] + b[2] and b[0] < a[0] + a[2] and a[1] < b[1] + b[3] and b[1] < a[1] + a[3]
+
+
+def check_details_placement(env, program):
+    """The details window of two copies at once, of a copy after a killed
+    one, and beside a main window moved to the screen's left."""
+    processes = []
+    known = []
+    try:
+        first, main1 = start_copy(env, program, known)
+        processes.append(first)
+        known.append(main1)
+        origin1 = geometry(env, main1)[:2]
+        expect_at("first copy's window", origin1, (352, 369))
+        details1 = open_details(env, main1, known)
+        # No room beside it on 1280x1024: against the screen's left edge,
+        # clear of the results.
+        expect_at("first copy's details window", details1, (0, 369))
+        results = (origin1[0] + RESULTS[0], origin1[1] + RESULTS[1], RESULTS[2], RESULTS[3])
+        if overlaps(details1 + DETAILS_SIZE, results):
+            raise Failure("the details window at %s covers the results at %s" % (details1, results[:2]))
+
+        second, main2 = start_copy(env, program, known)
+        processes.append(second)
+        known.append(main2)
+        expect_at("second copy's window", geometry(env, main2)[:2], (384, 401))
+        expect_at("second copy's details window", open_details(env, main2, known), (32, 401))
+
+        # The first copy crashes; a copy started now is the first again.
+        first.kill()
+        first.wait()
+        third, main3 = start_copy(env, program, known)
+        processes.append(third)
+        known.append(main3)
+        expect_at("window after a killed copy", geometry(env, main3)[:2], (352, 369))
+        run(env, "xdotool", "windowmove", "--sync", main3, "20", "100")
+        wait_for("the moved window", lambda: geometry(env, main3)[:2] == (20, 100), seconds=2.0)
+        expect_at("details window beside a window at the left", open_details(env, main3, known), (20 + 576 + 8, 100))
+    finally:
+        for process in processes:
+            stop(process)
 
 
 def main():
@@ -195,6 +283,14 @@ def main():
             except Failure as failure:
                 failures.append("start %d: %s" % (start, failure))
                 print(failures[-1], flush=True)
+        starts_failed = len(failures)
+        print("%d of %d starts passed" % (STARTS - starts_failed, STARTS))
+        try:
+            check_details_placement(env, program)
+            print("details window placed beside, off the first copy's, after a killed copy")
+        except Failure as failure:
+            failures.append("details window: %s" % failure)
+            print(failures[-1], flush=True)
     except Failure as failure:
         failures.append(str(failure))
     finally:
@@ -202,7 +298,7 @@ def main():
             if process:
                 process.terminate()
                 process.wait()
-    print("%d of %d starts passed" % (STARTS - len(failures), STARTS))
+        shutil.rmtree(env["XDG_RUNTIME_DIR"], ignore_errors=True)
     return 1 if failures else 0
 
 

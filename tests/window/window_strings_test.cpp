@@ -274,8 +274,10 @@ void WindowStringsTest::ticksLeaveTheTotalAsTheUserHasIt() {
 
     QTest::keyClick(total, Qt::Key_A, Qt::ControlModifier);
     QCOMPARE(total->selectedText(), QStringLiteral("3"));
-    QSignalSpy ticks(window->Timer1, &QTimer::timeout);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks.count() >= 2, 1500);
+    // Two calculation ticks, as a change in the main window brings them.
+    window->Timer1Timer(window->Timer1);
+    window->Timer1Timer(window->Timer1);
+    QTest::qWait(20);
     QCOMPARE(total->selectedText(), QStringLiteral("3"));
 
     typeChar(total, u'1');

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMimeData>
 #include <QTest>
 #include <QWidget>
@@ -76,6 +77,20 @@ inline void dropText(QWidget* field, const QString& text, QPointF at) {
     QApplication::sendEvent(field, &move);
     QDropEvent drop(at, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(field, &drop);
+}
+
+// The item of a field's context menu named after its text key (EDIT_UNDO, ...).
+inline QAction* menuAction(QMenu* menu, const char* key) {
+    for (QAction* action : menu->actions())
+        if (action->objectName() == QLatin1String(key)) return action;
+    return nullptr;
+}
+
+// The context menu a field has open, if any.
+inline QMenu* openMenuOf(QWidget* field) {
+    for (QMenu* menu : field->findChildren<QMenu*>(QStringLiteral("editContextMenu")))
+        if (menu->isVisible()) return menu;
+    return nullptr;
 }
 
 }  // namespace windowtest

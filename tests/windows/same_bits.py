@@ -4,8 +4,9 @@
 
 1,000 inputs (a fixed seed): 50 calls of 20 supplies each, known values and
 LED types, counts that the check tick lowers, with and without --series and
-tolerances; for each call the JSON, the text and the exit status must be
-byte-identical.
+tolerances; for each call the JSON, the CSV, the text and the exit status
+must be byte-identical (a row that cannot be worked out is written with its
+outcome like the others, so every row counts).
 """
 
 import random
@@ -51,7 +52,7 @@ def main():
     rng = random.Random(29)
     failures = 0
     for n, args in enumerate(calls(rng)):
-        for mode in (["--json"], []):
+        for mode in (["--json"], ["--csv"], []):
             here = run([linux, *args, *mode])
             there = run([wine, exe, *args, *mode])
             if here != there:

@@ -1,0 +1,22 @@
+# fish completion for ledcalc-cli: its options, and the names that -t, -e
+# and --preset take.
+complete -c ledcalc-cli -f
+complete -c ledcalc-cli -s h -l help -d 'Yardımı gösterir'
+complete -c ledcalc-cli -s v -s V -l version -d 'Sürümü gösterir'
+complete -c ledcalc-cli -s s -l supply -r -d 'Uygulanacak gerilim (V)'
+complete -c ledcalc-cli -s u -l led-voltage -r -d 'Ledin çalışma gerilimi (V)'
+complete -c ledcalc-cli -s i -l current -r -d 'Ledin akım şiddeti (mA)'
+complete -c ledcalc-cli -s n -l count -r -d 'Seri bağlı led sayısı'
+complete -c ledcalc-cli -s t -l type -x -a 'kirmizi amber turuncu sari yesil mavi beyaz parlak-kirmizi' -d 'LED tipi'
+complete -c ledcalc-cli -s e -l series -x -a 'E6 E12 E24 E48 E96 E192' -d 'Standart seri'
+complete -c ledcalc-cli -l supply-tolerance -r -d 'Beslemenin toleransı (± %)'
+complete -c ledcalc-cli -l led-tolerance -r -d 'LED gerilimi sapması (± %)'
+complete -c ledcalc-cli -l supply-min -r -d 'Besleme aralığının en düşük gerilimi (V)'
+complete -c ledcalc-cli -l supply-max -r -d 'Besleme aralığının en yüksek gerilimi (V)'
+complete -c ledcalc-cli -l preset -x -a 'usb li-ion car truck' -d 'Bilinen bir beslemenin aralığı'
+complete -c ledcalc-cli -l current-limit -r -d 'LED akımının sınırı (mA)'
+complete -c ledcalc-cli -l total -r -d 'Toplam LED'
+complete -c ledcalc-cli -l per-string -r -d 'Dizi başına LED'
+complete -c ledcalc-cli -l battery -r -d 'Pil kapasitesi (mAh)'
+complete -c ledcalc-cli -s j -l json -d 'Sonuçları JSON olarak yazar'
+complete -c ledcalc-cli -l csv -d 'Sonuçları CSV olarak yazar'
