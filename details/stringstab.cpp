@@ -10,9 +10,11 @@
 #include "ui/numberrule.h"
 #include "ui/skindata.h"
 #include "ui/skingroupbox.h"
+#include "ui/skinmenu.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
@@ -71,6 +73,21 @@ QPlainTextEdit* makePlanView(QWidget* parent) {
     plan->setPalette(p);
     plan->viewport()->setAutoFillBackground(false);
     plan->setAccessibleName(QStringLiteral("Dizi planı"));
+    // The window's own menu, in Turkish, as its fields have: what a
+    // read-only text offers.
+    plan->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(plan, &QWidget::customContextMenuRequested, plan, [plan](const QPoint& at) {
+        auto* menu = new QMenu(plan);
+        menu->setObjectName(QStringLiteral("planContextMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        ui::applyMenuSkin(menu);
+        ui::addTurkishMenuItem(menu, "EDIT_COPY")->setEnabled(plan->textCursor().hasSelection());
+        QObject::connect(menu->actions().back(), &QAction::triggered, plan, &QPlainTextEdit::copy);
+        menu->addSeparator();
+        QObject::connect(ui::addTurkishMenuItem(menu, "EDIT_SELECTALL"), &QAction::triggered, plan,
+                         &QPlainTextEdit::selectAll);
+        menu->popup(plan->viewport()->mapToGlobal(at));
+    });
     return plan;
 }
 

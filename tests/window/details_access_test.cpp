@@ -10,6 +10,7 @@
 #include "ui/editfield.h"
 
 #include <QAccessible>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
@@ -114,6 +115,16 @@ void DetailsAccessTest::planIsAReadOnlyTextReadLineByLine() {
     QCOMPARE(plan->toPlainText(), text);
     tab->follow();  // as every change elsewhere brings it, on the same plan
     QCOMPARE(plan->textCursor().position(), caret);
+
+    // Its menu is the window's Turkish one, for a text that is only read.
+    emit plan->customContextMenuRequested(QPoint(4, 4));
+    auto* menu = plan->findChild<QMenu*>(QStringLiteral("planContextMenu"));
+    QVERIFY(menu);
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) items << action->text();
+    QCOMPARE(items, QStringList({QStringLiteral("Kopyala"), QStringLiteral("Tümünü Seç")}));
+    menu->close();
 
     QTest::keyClick(plan, Qt::Key_Tab);
     QVERIFY(QApplication::focusWidget() != plan);
