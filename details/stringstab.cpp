@@ -62,7 +62,10 @@ QPlainTextEdit* makePlanView(QWidget* parent) {
     plan->setFocusPolicy(Qt::StrongFocus);
     plan->setTabChangesFocus(true);
     plan->setFrameShape(QFrame::NoFrame);
+    // No scroll bars: the room is made for the longest plan, as the label's
+    // was, and a scroll bar would narrow the lines it wraps.
     plan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     plan->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     plan->document()->setDocumentMargin(0);
     QPalette p = plan->palette();

@@ -12,6 +12,7 @@
 #include <QAccessible>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -72,6 +73,7 @@ void DetailsAccessTest::planIsAReadOnlyTextReadLineByLine() {
     const QString text = plan->toPlainText();
     QVERIFY2(text.startsWith(QStringLiteral("11 LED: 3 paralel dizi")), qPrintable(text));
     QCOMPARE(tabFrom(find("batteryCapacity")), plan);
+    QVERIFY(!plan->verticalScrollBar()->isVisible());  // it reads as the label it looks like
 
     QAccessibleInterface* a = QAccessible::queryAccessibleInterface(plan);
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Dizi planı"));
