@@ -25,11 +25,18 @@ constexpr int kNoteWidth = 84;      // room for "ve 190 dizi daha"
 constexpr int kResistorTop = 14;    // below the top rail
 constexpr int kResistorWidth = 12;  // the IEC rectangle
 constexpr int kResistorHeight = 32;
-constexpr int kValueHeight = 16;      // the value's line under the resistor
+constexpr int kValueHeight = 16;      // a line of values under the resistors
 constexpr int kShortestLedSlot = 28;  // a LED and its wires; taller when there is room
 constexpr int kTallestLedSlot = 40;
 constexpr int kLedHalfWidth = 8;
 constexpr int kLedHeight = 13;
+// Room around the texts: between two texts side by side, and between a
+// value and the wire of a string beside it, which runs on past it.
+constexpr int kLabelGap = 10;
+constexpr int kWireClearance = 3;
+// The values' smaller face, for strings too close for the window's text
+// face even staggered: still legible, as on a printed schematic.
+constexpr int kSmallValuePixels = 10;
 
 // The LED symbol with its anode at `top`: a triangle pointing down the
 // string (the way the current flows), the bar of the cathode and two
@@ -89,34 +96,103 @@ void CircuitDrawing::setPlan(const core::StringPlanOutcome& outcome, const QStri
     update();
 }
 
-// Where one painting puts things: the rails, the strings' columns and the
-// LEDs' slots, from the widget's size and the strings drawn.
-struct CircuitDrawing::Layout {
-    int top, bottom;         // the + and the − rail
-    int railStart, railEnd;  // the rails' solid part; the dashed one goes on into the note
-    int noteWidth;           // room for the note of the strings left out, or 0
-    int first, column;       // the first column's left edge and the columns' width
-    int ledTop;              // where a string's first LED slot starts
-    int ledSlot, ledRoom;    // a slot's height and how many slots fit
+namespace {
+
+// How the values stand: in one row or two, in which face, and the widest a
+// value may be.
+struct ValueFit {
+    int rows;
+    QFont font;
+    int widest;
 };
 
-CircuitDrawing::Layout CircuitDrawing::layout() const {
-    Layout l{};
+// One row while every value fits its column with a gap to the next; else
+// two, every other value a row lower, each clear of the wires beside it;
+// the same in the smaller face; on a drawing narrower still, two rows of
+// the smaller face with the values cut to fit.
+ValueFit fitValues(const std::vector<DrawnString>& strings, const QFont& font, int column) {
+    QFont small = font;
+    small.setPixelSize(std::min(kSmallValuePixels, font.pixelSize() > 0 ? font.pixelSize() : kSmallValuePixels));
+    const int oneRow = column - kLabelGap, twoRows = 2 * column - 2 * kWireClearance;
+    const bool staggers = strings.size() > 1;
+    for (const QFont& face : {font, small}) {
+        const QFontMetrics metrics(face);
+        int widest = 0;
+        for (const DrawnString& string : strings) widest = std::max(widest, metrics.horizontalAdvance(string.resistor));
+        if (widest <= oneRow || !staggers) return {1, face, staggers ? oneRow : std::max(oneRow, widest)};
+        if (widest <= twoRows) return {2, face, twoRows};
+    }
+    return {2, small, twoRows};
+}
+
+// A one-line text of `width` at most, centred on `x` and in the middle of
+// the band from `top` of `height`.
+CircuitLabel centredLabel(CircuitLabel::Kind kind, int column, const QString& text, const QFont& font, int width, int x,
+                          int top, int height) {
+    const QFontMetrics metrics(font);
+    const QString shown =
+        metrics.horizontalAdvance(text) <= width ? text : metrics.elidedText(text, Qt::ElideRight, width);
+    const int w = metrics.horizontalAdvance(shown), h = metrics.height();
+    return {kind, column, shown, QRect(x - w / 2, top + (height - h) / 2, w, h), font};
+}
+
+}  // namespace
+
+CircuitLayout circuitLayout(QSize size, const QFont& font, const std::vector<DrawnString>& strings, int hidden,
+                            const QString& supply) {
+    CircuitLayout l{};
     l.top = kRailInset;
-    l.bottom = height() - kRailInset;
-    l.noteWidth = hidden_ > 0 ? kNoteWidth : 0;
-    const int columns = int(strings_.size());
-    const int room = width() - kLeftMargin - kRightMargin - l.noteWidth;
-    l.column = std::min(kWidestColumn, room / columns);
+    l.bottom = size.height() - kRailInset;
+    l.noteWidth = hidden > 0 ? kNoteWidth : 0;
+    const int columns = int(strings.size());
+    const int room = size.width() - kLeftMargin - kRightMargin - l.noteWidth;
+    l.column = columns > 0 ? std::min(kWidestColumn, room / columns) : kWidestColumn;
     // The strings in the middle of the room, the rails from the labels on.
     l.first = kLeftMargin + (room - l.column * columns) / 2;
     l.railStart = 8;
     l.railEnd = l.first + l.column * columns;
-    l.ledTop = l.top + kResistorTop + kResistorHeight + kValueHeight + 4;
+    l.resistorTop = l.top + kResistorTop;
+    l.resistorBottom = l.resistorTop + kResistorHeight - 1;
+    const ValueFit values = fitValues(strings, font, l.column);
+    l.valueRows = values.rows;
+    l.ledTop = l.resistorBottom + 1 + l.valueRows * kValueHeight + 4;
     int longest = 0;
-    for (const DrawnString& string : strings_) longest = std::max(longest, string.leds);
+    for (const DrawnString& string : strings) longest = std::max(longest, string.leds);
     l.ledSlot = std::clamp((l.bottom - 6 - l.ledTop) / std::max(longest, 1), kShortestLedSlot, kTallestLedSlot);
     l.ledRoom = std::max(2, (l.bottom - 6 - l.ledTop) / l.ledSlot);
+
+    // The supply at the + rail, 0 V at the − rail, in bold at the left.
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const auto railLabel = [&](CircuitLabel::Kind kind, const QString& text, int y) {
+        l.labels.push_back(
+            {kind, -1, text, QRect(l.railStart, y, boldMetrics.horizontalAdvance(text), boldMetrics.height()), bold});
+    };
+    railLabel(CircuitLabel::Kind::Supply, QStringLiteral("+ ") + supply, l.top - boldMetrics.height() - 1);
+    railLabel(CircuitLabel::Kind::Ground, QStringLiteral("− 0 V"), l.bottom + 1);
+    for (int i = 0; i < columns; ++i) {
+        const int rowTop = l.resistorBottom + 2 + l.valueRowOf(i) * kValueHeight;
+        l.labels.push_back(centredLabel(CircuitLabel::Kind::Value, i, strings[std::size_t(i)].resistor, values.font,
+                                        values.widest, l.wireX(i), rowTop, kValueHeight));
+        // A string longer than the room: its count on the shortened run,
+        // the slot before its last LED.
+        if (strings[std::size_t(i)].leds > l.ledRoom)
+            l.labels.push_back(centredLabel(
+                CircuitLabel::Kind::Count, i, QStringLiteral("×") + QString::number(strings[std::size_t(i)].leds), font,
+                l.column - kLabelGap, l.wireX(i), l.ledTop + (l.ledRoom - 2) * l.ledSlot, l.ledSlot));
+    }
+    // The note of the strings left out, clear of the last values, which
+    // may reach past the last column.
+    if (hidden > 0) {
+        int left = l.railEnd;
+        for (const CircuitLabel& label : l.labels)
+            if (label.column >= 0) left = std::max(left, label.box.right() + 1 + kLabelGap);
+        const QString note = QStringLiteral("ve %1 dizi daha").arg(hidden);
+        const QRect area(left, l.top + 8, l.railEnd + l.noteWidth - 4 - left, l.bottom - l.top - 16);
+        l.labels.push_back({CircuitLabel::Kind::Note, -1, note,
+                            QFontMetrics(font).boundingRect(area, Qt::AlignCenter | Qt::TextWordWrap, note), font});
+    }
     return l;
 }
 
@@ -127,16 +203,23 @@ void CircuitDrawing::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     if (strings_.empty()) return;
 
-    const Layout l = layout();
+    const CircuitLayout l = layout();
     paintRails(p, l);
     p.setRenderHint(QPainter::Antialiasing);
-    for (std::size_t i = 0; i < strings_.size(); ++i)
-        paintString(p, l, strings_[i], l.first + l.column * int(i) + l.column / 2);
+    for (int i = 0; i < int(strings_.size()); ++i) paintString(p, l, i);
+    for (const CircuitLabel& label : l.labels) {
+        // A count stands on the dotted wire of its run, on the background.
+        if (label.kind == CircuitLabel::Kind::Count) p.fillRect(label.box.adjusted(-1, 0, 1, 0), ui::skin::kWindow);
+        p.setPen(ui::skin::kWindowText);
+        p.setFont(label.font);
+        // A little wider than the text: the note wraps as it was laid out.
+        p.drawText(label.box.adjusted(-2, 0, 2, 0), Qt::AlignCenter | Qt::TextWordWrap, label.text);
+    }
 }
 
-// The rails, with the supply at the + rail; dashed on into the note of the
-// strings left out, when there are any.
-void CircuitDrawing::paintRails(QPainter& p, const Layout& l) const {
+// The rails; dashed on into the note of the strings left out, when there
+// are any.
+void CircuitDrawing::paintRails(QPainter& p, const CircuitLayout& l) const {
     const QPen rail(ui::skin::kDark, 2);
     p.setPen(rail);
     p.drawLine(l.railStart, l.top, l.railEnd, l.top);
@@ -147,45 +230,32 @@ void CircuitDrawing::paintRails(QPainter& p, const Layout& l) const {
         p.setPen(dashed);
         p.drawLine(l.railEnd, l.top, l.railEnd + l.noteWidth - 8, l.top);
         p.drawLine(l.railEnd, l.bottom, l.railEnd + l.noteWidth - 8, l.bottom);
-        p.setPen(ui::skin::kWindowText);
-        p.drawText(QRect(l.railEnd, l.top + 8, l.noteWidth - 4, l.bottom - l.top - 16),
-                   Qt::AlignCenter | Qt::TextWordWrap, QStringLiteral("ve %1 dizi daha").arg(hidden_));
     }
-    p.setPen(ui::skin::kWindowText);
-    QFont bold = font();
-    bold.setBold(true);
-    p.setFont(bold);
-    const QFontMetrics boldMetrics(bold);
-    const QRect label(l.railStart, 0, kLeftMargin - l.railStart, boldMetrics.height());
-    p.drawText(label.translated(0, l.top - boldMetrics.height() - 1), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("+ ") + supply_);
-    p.drawText(label.translated(0, l.bottom + 1), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("− 0 V"));
-    p.setFont(font());
 }
 
-// One string in the column centred on `x`: its joints on the rails, its
-// resistor and its LEDs.
-void CircuitDrawing::paintString(QPainter& p, const Layout& l, const DrawnString& string, int x) const {
+// One string in its column: its joints on the rails, its resistor, the
+// gap in its wire for its value, and its LEDs.
+void CircuitDrawing::paintString(QPainter& p, const CircuitLayout& l, int column) const {
+    const DrawnString& string = strings_[std::size_t(column)];
+    const int x = l.wireX(column);
     const QPen wire(ui::skin::kDark, 1);
     p.setPen(wire);
     p.setBrush(ui::skin::kDark);
     p.drawEllipse(QPointF(x, l.top), 2.5, 2.5);
     p.drawEllipse(QPointF(x, l.bottom), 2.5, 2.5);
 
-    // The resistor, filled in the skin's yellow, its value below it.
-    const QRect resistor(x - kResistorWidth / 2, l.top + kResistorTop, kResistorWidth, kResistorHeight);
+    // The resistor, filled in the skin's yellow; its value stands in the
+    // gap of the wire below it.
+    const QRect resistor(x - kResistorWidth / 2, l.resistorTop, kResistorWidth, kResistorHeight);
     p.drawLine(x, l.top, x, resistor.top());
     p.setRenderHint(QPainter::Antialiasing, false);
     p.fillRect(resistor, ui::skin::kHighlight);
     p.setBrush(Qt::NoBrush);
     p.drawRect(resistor);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(ui::skin::kWindowText);
-    p.drawText(QRect(x - l.column / 2, resistor.bottom() + 2, l.column, kValueHeight), Qt::AlignCenter,
-               string.resistor);
-    p.setPen(wire);
-    p.drawLine(x, resistor.bottom() + 1, x, resistor.bottom() + 3);
-    p.drawLine(x, resistor.bottom() + kValueHeight + 1, x, l.ledTop);
+    const int valueTop = resistor.bottom() + 2 + l.valueRowOf(column) * kValueHeight;
+    p.drawLine(x, resistor.bottom() + 1, x, valueTop + 1);
+    p.drawLine(x, valueTop + kValueHeight - 1, x, l.ledTop);
 
     // The LEDs; a string longer than the room shows its first LEDs, the
     // shortened run and its last LED.
@@ -194,7 +264,11 @@ void CircuitDrawing::paintString(QPainter& p, const Layout& l, const DrawnString
     int y = l.ledTop;
     for (int led = 0; led < drawn; ++led) {
         if (shortened && led == drawn - 1) {
-            paintShortenedRun(p, l, string.leds, x, y);
+            QPen dotted = wire;
+            dotted.setStyle(Qt::DotLine);
+            p.setPen(dotted);
+            p.drawLine(x, y, x, y + l.ledSlot);
+            p.setPen(wire);
             y += l.ledSlot;
         }
         const int ledY = y + (l.ledSlot - kLedHeight) / 2;
@@ -204,25 +278,6 @@ void CircuitDrawing::paintString(QPainter& p, const Layout& l, const DrawnString
         y += l.ledSlot;
     }
     p.drawLine(x, y, x, l.bottom);
-}
-
-// The LEDs a shortened string leaves out, in the slot at `y`: a dotted
-// wire with the string's count of LEDs on it.
-void CircuitDrawing::paintShortenedRun(QPainter& p, const Layout& l, int leds, int x, int y) const {
-    const QPen wire(ui::skin::kDark, 1);
-    QPen dotted = wire;
-    dotted.setStyle(Qt::DotLine);
-    p.setPen(dotted);
-    p.drawLine(x, y, x, y + l.ledSlot);
-    p.setPen(ui::skin::kWindowText);
-    const QFontMetrics metrics(font());
-    const QString count = QStringLiteral("×") + QString::number(leds);
-    const QRect box(x - l.column / 2 + 1, y + (l.ledSlot - metrics.height()) / 2, l.column - 2, metrics.height());
-    p.fillRect(QRect(x - metrics.horizontalAdvance(count) / 2 - 1, box.top(), metrics.horizontalAdvance(count) + 2,
-                     box.height()),
-               ui::skin::kWindow);
-    p.drawText(box, Qt::AlignCenter, count);
-    p.setPen(wire);
 }
 
 }  // namespace details

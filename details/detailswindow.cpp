@@ -4,6 +4,7 @@
 #include "details/standardtab.h"
 #include "details/stringstab.h"
 #include "details/tolerancetab.h"
+#include "ui/accessibility.h"
 #include "ui/editfield.h"
 #include "ui/fonts.h"
 #include "ui/screenplace.h"
@@ -55,6 +56,7 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette, c
     tabs_->setObjectName(QStringLiteral("tabs"));
     tabs_->setFont(ui::textFont());
     tabs_->tabBar()->setStyleSheet(tabBarStyle());
+    ui::nameScrollButtons(tabs_->tabBar());
     tabs_->setGeometry(6, 6, kClientWidth - 12, kClientHeight - 12);
 
     // The tabs, in order; each is one file pair of details/.

@@ -54,10 +54,11 @@ StandardTab::StandardTab(const DetailsInputs& source, QWidget* parent) : Details
     below_ = createValueView(QStringLiteral("below"), QStringLiteral("Alttaki Standart Değer"), 54 + kGroupHeight + 6);
 
     const int notesTop = 54 + 2 * kGroupHeight + 6 + 4;
-    currentNote_ = noteLabel(QStringLiteral("currentNote"), this, {8, notesTop, kGroupWidth, 15});
-    safetyNote_ = noteLabel(QStringLiteral("safetyNote"), this, {8, notesTop + 18, kGroupWidth, 30});
+    currentNote_ = new NoteLabel(QStringLiteral("currentNote"), this, {8, notesTop, kGroupWidth, 15});
+    safetyNote_ = new NoteLabel(QStringLiteral("safetyNote"), this, {8, notesTop + 18, kGroupWidth, 30});
 
-    // The keyboard's way: the series, then each value's figures in reading order.
+    // The keyboard's way: the series, then each value's figures in reading
+    // order, then the notes while they have a text.
     QWidget* previous = seriesBox_;
     for (const ValueView* view : {&above_, &below_})
         for (QWidget* field : {view->ohms, view->current, view->power, view->rating, view->ledPower, view->supplyPower,
@@ -65,6 +66,8 @@ StandardTab::StandardTab(const DetailsInputs& source, QWidget* parent) : Details
             setTabOrder(previous, field);
             previous = field;
         }
+    setTabOrder(previous, currentNote_);
+    setTabOrder(currentNote_, safetyNote_);
 }
 
 StandardTab::ValueView StandardTab::createValueView(const QString& name, const QString& caption, int top) {
@@ -100,8 +103,8 @@ void StandardTab::follow() {
     showValue(above_, details.above, note);
     showValue(below_, details.below, note);
     // Where there are no figures, the same line says why.
-    currentNote_->setText(note.isEmpty() ? fromCore(details.noResult) : note);
-    safetyNote_->setText(fromCore(details.safetyNote));
+    currentNote_->setNote(note.isEmpty() ? fromCore(details.noResult) : note);
+    safetyNote_->setNote(fromCore(details.safetyNote));
 }
 
 void StandardTab::showValue(ValueView& view, const std::optional<core::StandardValueDetails>& value,

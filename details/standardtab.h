@@ -21,6 +21,7 @@ class StdLabel;
 
 namespace details {
 
+class NoteLabel;
 class ResistorPicture;
 
 class StandardTab : public DetailsTab {
@@ -50,8 +51,8 @@ private:
     QLabel* seriesLabel_;
     ui::SkinComboBox* seriesBox_;
     ValueView above_, below_;
-    QLabel* currentNote_;
-    QLabel* safetyNote_;
+    NoteLabel* currentNote_;
+    NoteLabel* safetyNote_;
 };
 
 }  // namespace details

@@ -8,10 +8,15 @@
 #include "ui/editfield.h"
 #include "ui/fonts.h"
 #include "ui/numberrule.h"
+#include "ui/skindata.h"
 #include "ui/skingroupbox.h"
+#include "ui/skinmenu.h"
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTextDocument>
 
 namespace details {
 
@@ -44,6 +49,51 @@ ui::EditField* countInput(QWidget* group, const char* name, const QString& text,
     return field;
 }
 
+// The plan's text: it looks like a label on the page (no frame, the
+// page's background, the window's text face), and it is a read-only text
+// the keyboard reaches, with a caret that goes through it line by line, as
+// a screen reader reads it. Tab goes on to the next control.
+QPlainTextEdit* makePlanView(QWidget* parent) {
+    auto* plan = new QPlainTextEdit(parent);
+    plan->setObjectName(QStringLiteral("plan"));
+    plan->setFont(ui::textFont());
+    plan->setReadOnly(true);
+    plan->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    plan->setFocusPolicy(Qt::StrongFocus);
+    plan->setTabChangesFocus(true);
+    plan->setFrameShape(QFrame::NoFrame);
+    // No scroll bars: the room is made for the longest plan, as the label's
+    // was, and a scroll bar would narrow the lines it wraps.
+    plan->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plan->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    plan->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    plan->document()->setDocumentMargin(0);
+    QPalette p = plan->palette();
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(group, QPalette::Base, Qt::transparent);
+        p.setColor(group, QPalette::Text, ui::skin::kFaceText);  // the labels' colour on the page
+    }
+    plan->setPalette(p);
+    plan->viewport()->setAutoFillBackground(false);
+    plan->setAccessibleName(QStringLiteral("Dizi planı"));
+    // The window's own menu, in Turkish, as its fields have: what a
+    // read-only text offers.
+    plan->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(plan, &QWidget::customContextMenuRequested, plan, [plan](const QPoint& at) {
+        auto* menu = new QMenu(plan);
+        menu->setObjectName(QStringLiteral("planContextMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        ui::applyMenuSkin(menu);
+        ui::addTurkishMenuItem(menu, "EDIT_COPY")->setEnabled(plan->textCursor().hasSelection());
+        QObject::connect(menu->actions().back(), &QAction::triggered, plan, &QPlainTextEdit::copy);
+        menu->addSeparator();
+        QObject::connect(ui::addTurkishMenuItem(menu, "EDIT_SELECTALL"), &QAction::triggered, plan,
+                         &QPlainTextEdit::selectAll);
+        menu->popup(plan->viewport()->mapToGlobal(at));
+    });
+    return plan;
+}
+
 }  // namespace
 
 StringsTab::StringsTab(const DetailsInputs& source, QWidget* parent) : DetailsTab(source, parent) {
@@ -61,18 +111,12 @@ StringsTab::StringsTab(const DetailsInputs& source, QWidget* parent) : DetailsTa
     perString_->setPlaceholderText(QStringLiteral("en uzun"));
     battery_->setPlaceholderText(QStringLiteral("yok"));
 
-    plan_ = new QLabel(this);
-    plan_->setFont(ui::textFont());
-    plan_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    plan_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // Room for a long plan (its line, two groups, the totals, the battery
     // and three lines of warnings), so that the drawing keeps its place as
     // the plan changes; long lines wrap.
     const int planTop = kGroupTop + kGroupHeight + 4;
-    plan_->setWordWrap(true);
+    plan_ = makePlanView(this);
     plan_->setGeometry(kGroupLeft + 2, planTop, kGroupWidth - 4, 9 * QFontMetrics(plan_->font()).lineSpacing());
-    plan_->setAccessibleName(QStringLiteral("Plan"));
-    plan_->setObjectName(QStringLiteral("plan"));
 
     drawing_ = new CircuitDrawing(this);
     drawing_->setObjectName(QStringLiteral("circuit"));
@@ -81,6 +125,7 @@ StringsTab::StringsTab(const DetailsInputs& source, QWidget* parent) : DetailsTa
 
     setTabOrder(total_, perString_);
     setTabOrder(perString_, battery_);
+    setTabOrder(battery_, plan_);
 
     connect(total_, &QLineEdit::textEdited, this, [this] {
         totalTyped_ = true;
@@ -117,7 +162,9 @@ core::StringRequest StringsTab::request() const {
 void StringsTab::showPlan() {
     const core::StringPlanOutcome outcome = core::planStrings(inputs().fields, request(), *inputs().series);
     const QString text = fromCore(core::planText(outcome));
-    plan_->setText(text);
+    // Rewritten only when it differs: a rewrite puts the caret back at the
+    // start, and a screen reader's user may be reading it line by line.
+    if (plan_->toPlainText() != text) plan_->setPlainText(text);
     drawing_->setPlan(outcome, text);
 }
 

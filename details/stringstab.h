@@ -7,7 +7,7 @@
 #include "core/ledstrings.h"
 #include "details/detailstab.h"
 
-class QLabel;
+class QPlainTextEdit;
 
 namespace ui {
 class EditField;
@@ -24,6 +24,8 @@ public:
 
     void follow() override;
 
+    // The plan as text, which the keyboard and screen readers reach.
+    QPlainTextEdit* planView() const { return plan_; }
     // The plan's request as the tab's fields hold it now (an empty field
     // holds no count), with the tolerances of the Tolerans tab.
     core::StringRequest request() const;
@@ -34,7 +36,7 @@ private:
     ui::EditField* total_;
     ui::EditField* perString_;
     ui::EditField* battery_;
-    QLabel* plan_;
+    QPlainTextEdit* plan_;
     CircuitDrawing* drawing_;
     bool totalTyped_ = false;  // the user's own total stays; until then it follows the main window's count
 };

@@ -123,8 +123,8 @@ ToleranceTab::ToleranceTab(const DetailsInputs& source, QWidget* parent) : Detai
     currentLimit_->setPlaceholderText(QStringLiteral("yok"));
     limitLabel->setBuddy(currentLimit_);
 
-    refusal_ = noteLabel(QStringLiteral("refusal"), inputs,
-                         {kLabel1, kRowTop + 4 * kRowStep + 2, kGroupWidth - 2 * kLabel1, 2 * 14});
+    refusal_ = new NoteLabel(QStringLiteral("refusal"), inputs,
+                             {kLabel1, kRowTop + 4 * kRowStep + 2, kGroupWidth - 2 * kLabel1, 2 * 14});
 
     auto* figures =
         new ui::SkinGroupBox(QStringLiteral("worstCaseGroup"), this,
@@ -158,16 +158,18 @@ ToleranceTab::ToleranceTab(const DetailsInputs& source, QWidget* parent) : Detai
                          QStringLiteral("En kötü durum değeri: "));
 
     const int warningTop = kSafeTop + kSafeHeight + 2;
-    warning_ = noteLabel(QStringLiteral("toleranceWarning"), this,
-                         {kGroupLeft + 2, warningTop, kGroupWidth - 4, DetailsWindow::kPageHeight - warningTop});
+    warning_ = new NoteLabel(QStringLiteral("toleranceWarning"), this,
+                             {kGroupLeft + 2, warningTop, kGroupWidth - 4, DetailsWindow::kPageHeight - warningTop});
     warning_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    // The keyboard's way: the inputs, then the figures in reading order.
+    // The keyboard's way: the inputs and the note of a refused one, then
+    // the figures in reading order and the warning under them (each note
+    // only while it has a text).
     QWidget* previous = supplyTolerance_;
     for (QWidget* field : std::initializer_list<QWidget*>{
-             ledVoltageSpread_, supplyRange_, lowestSupply_, highestSupply_, currentLimit_, resistor_,
+             ledVoltageSpread_, supplyRange_, lowestSupply_, highestSupply_, currentLimit_, refusal_, resistor_,
              resistorTolerance_, least_, nominal_, greatest_, greatestPower_, rating_, cornerSupplies_, safeResistor_,
-             safeCurrents_, safePower_, safeRating_}) {
+             safeCurrents_, safePower_, safeRating_, warning_}) {
         setTabOrder(previous, field);
         previous = field;
     }
@@ -246,7 +248,7 @@ void ToleranceTab::readTolerances() {
     // While a value is refused, the figures it would give are not shown:
     // those of an earlier keystroke would belong to another tolerance.
     Reading reading = read();
-    refusal_->setText(reading.refusals);
+    refusal_->setNote(reading.refusals);
     const bool changed = reading.tolerances.has_value() != tolerances_.has_value() ||
                          (reading.tolerances && *reading.tolerances != *tolerances_);
     tolerances_ = std::move(reading.tolerances);
@@ -271,7 +273,7 @@ void ToleranceTab::showFigures() {
     greatest_->setTextIfChanged(fromCore(texts.greatest));
     greatestPower_->setTextIfChanged(fromCore(texts.greatestPower));
     rating_->setTextIfChanged(fromCore(texts.rating));
-    warning_->setText(fromCore(texts.warning));
+    warning_->setNote(fromCore(texts.warning));
 }
 
 }  // namespace details

@@ -13,14 +13,14 @@
 
 #include <optional>
 
-class QLabel;
-
 namespace ui {
 class EditField;
 class SkinComboBox;
 }  // namespace ui
 
 namespace details {
+
+class NoteLabel;
 
 class ToleranceTab : public DetailsTab {
     Q_OBJECT
@@ -72,7 +72,7 @@ private:
     ui::EditField* lowestSupply_;
     ui::EditField* highestSupply_;
     ui::EditField* currentLimit_;
-    QLabel* refusal_;
+    NoteLabel* refusal_;
     ui::EditField* resistor_;
     ui::EditField* resistorTolerance_;
     ui::EditField* least_;
@@ -85,7 +85,7 @@ private:
     ui::EditField* safeCurrents_;
     ui::EditField* safePower_;
     ui::EditField* safeRating_;
-    QLabel* warning_;
+    NoteLabel* warning_;
 
     std::optional<core::Tolerances> tolerances_ = core::Tolerances{};
     QString typedLowest_, typedHighest_;  // a typed range, kept while a preset is shown

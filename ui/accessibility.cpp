@@ -6,6 +6,8 @@
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
+#include <QTabBar>
+#include <QToolButton>
 
 namespace ui {
 
@@ -110,6 +112,18 @@ void installAccessibility() {
         return true;
     }();
     (void)installed;
+}
+
+void nameScrollButtons(QTabBar* bar) {
+    // Qt's own names for its two buttons, and the arrows they show as a
+    // second sign of which is which.
+    for (QToolButton* button : bar->findChildren<QToolButton*>(Qt::FindDirectChildrenOnly)) {
+        const QString name = button->objectName();
+        if (name == QLatin1String("ScrollLeftButton") || button->arrowType() == Qt::LeftArrow)
+            button->setAccessibleName(QStringLiteral("Sola kaydır"));
+        else if (name == QLatin1String("ScrollRightButton") || button->arrowType() == Qt::RightArrow)
+            button->setAccessibleName(QStringLiteral("Sağa kaydır"));
+    }
 }
 
 QString accessibleNameOf(QString labelText) {

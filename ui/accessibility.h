@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class QTabBar;
+
 namespace ui {
 
 // A field's accessible name from its label's text: without the mnemonic's
@@ -17,5 +19,9 @@ QString accessibleNameOf(QString labelText);
 // of it can be announced). Call before the first of these widgets exists:
 // Qt keeps the interface it made first.
 void installAccessibility();
+
+// Names the scroll buttons of `bar` for screen readers in the window's
+// language ("Sola kaydır", "Sağa kaydır"): Qt names them in English.
+void nameScrollButtons(QTabBar* bar);
 
 }  // namespace ui

@@ -188,32 +188,6 @@ void EditField::dropEvent(QDropEvent* event) {
     event->setAccepted(copy.isAccepted());
 }
 
-namespace {
-
-// The Turkish menu's items: their texts and the platform's shortcut for each.
-struct TurkishItem {
-    const char* key;
-    QString text;
-    QKeySequence::StandardKey shortcut;
-};
-
-const TurkishItem& turkishItem(const char* key) {
-    static const TurkishItem items[] = {
-        {"EDIT_UNDO", QStringLiteral("Geri Al"), QKeySequence::Undo},
-        {"EDIT_REDO", QStringLiteral("Yinele"), QKeySequence::Redo},
-        {"EDIT_CUT", QStringLiteral("Kes"), QKeySequence::Cut},
-        {"EDIT_COPY", QStringLiteral("Kopyala"), QKeySequence::Copy},
-        {"EDIT_PASTE", QStringLiteral("Yapıştır"), QKeySequence::Paste},
-        {"EDIT_DELETE", QStringLiteral("Sil"), QKeySequence::Delete},
-        {"EDIT_SELECTALL", QStringLiteral("Tümünü Seç"), QKeySequence::SelectAll},
-    };
-    for (const TurkishItem& item : items)
-        if (qstrcmp(item.key, key) == 0) return item;
-    return items[0];
-}
-
-}  // namespace
-
 QMenu* EditField::createContextMenu() {
     auto* menu = new QMenu(this);
     menu->setObjectName(QStringLiteral("editContextMenu"));
@@ -225,15 +199,7 @@ QMenu* EditField::createContextMenu() {
     const bool clipboardText = clip && clip->hasText() && !clip->text().isEmpty();
 
     auto add = [&](const char* key, bool enabled, auto slot) {
-        QAction* action = addMenuItem(menu, key);
-        if (turkish) {
-            const TurkishItem& item = turkishItem(key);
-            action->setText(item.text);
-            // Shown beside the text; the field itself answers the keys.
-            action->setShortcuts(item.shortcut);
-            action->setShortcutContext(Qt::WidgetShortcut);
-            action->setShortcutVisibleInContextMenu(true);
-        }
+        QAction* action = turkish ? addTurkishMenuItem(menu, key) : addMenuItem(menu, key);
         action->setEnabled(enabled);
         connect(action, &QAction::triggered, this, slot);
         return action;

@@ -4,6 +4,7 @@
 #include "ui/palette.h"
 #include "ui/skintexts.h"
 
+#include <QKeySequence>
 #include <QMenu>
 
 namespace ui {
@@ -22,6 +23,28 @@ QString menuStyleSheet() {
              skin::kHighlightText.name(), skin::kDisabledText.name(), skin::kButtonShadow.name());
 }
 
+// The Turkish items: their texts and the platform's shortcut for each.
+struct TurkishItem {
+    const char* key;
+    QString text;
+    QKeySequence::StandardKey shortcut;
+};
+
+const TurkishItem& turkishItem(const char* key) {
+    static const TurkishItem items[] = {
+        {"EDIT_UNDO", QStringLiteral("Geri Al"), QKeySequence::Undo},
+        {"EDIT_REDO", QStringLiteral("Yinele"), QKeySequence::Redo},
+        {"EDIT_CUT", QStringLiteral("Kes"), QKeySequence::Cut},
+        {"EDIT_COPY", QStringLiteral("Kopyala"), QKeySequence::Copy},
+        {"EDIT_PASTE", QStringLiteral("Yapıştır"), QKeySequence::Paste},
+        {"EDIT_DELETE", QStringLiteral("Sil"), QKeySequence::Delete},
+        {"EDIT_SELECTALL", QStringLiteral("Tümünü Seç"), QKeySequence::SelectAll},
+    };
+    for (const TurkishItem& item : items)
+        if (qstrcmp(item.key, key) == 0) return item;
+    return items[0];
+}
+
 }  // namespace
 
 // The style sheet costs half a MiB and a millisecond when it is set: the
@@ -37,6 +60,16 @@ QAction* addMenuItem(QMenu* menu, const char* key) {
     const QString name = QString::fromLatin1(key);
     QAction* action = menu->addAction(skinText(name));
     action->setObjectName(name);
+    return action;
+}
+
+QAction* addTurkishMenuItem(QMenu* menu, const char* key) {
+    QAction* action = addMenuItem(menu, key);
+    const TurkishItem& item = turkishItem(key);
+    action->setText(item.text);
+    action->setShortcuts(item.shortcut);
+    action->setShortcutContext(Qt::WidgetShortcut);
+    action->setShortcutVisibleInContextMenu(true);
     return action;
 }
 

@@ -15,4 +15,9 @@ void applyMenuSkin(QMenu* menu);
 // after its key, so that it can be found whatever its text.
 QAction* addMenuItem(QMenu* menu, const char* key);
 
+// The same item in Turkish (Geri Al, Yinele, Kes, Kopyala, Yapıştır, Sil,
+// Tümünü Seç for EDIT_UNDO … EDIT_SELECTALL), with the platform's shortcut
+// shown beside its text; the widget the menu is for answers the keys.
+QAction* addTurkishMenuItem(QMenu* menu, const char* key);
+
 }  // namespace ui

@@ -17,6 +17,7 @@
 #include "ui/skincombobox.h"
 
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QString>
 
 #include <optional>
@@ -38,6 +39,7 @@ inline QString detailsMismatch(const details::DetailsWindow& window) {
     const auto text = [&window](const QString& name) {
         if (const auto* field = window.findChild<const ui::EditField*>(name)) return field->text();
         if (const auto* label = window.findChild<const QLabel*>(name)) return label->text();
+        if (const auto* text = window.findChild<const QPlainTextEdit*>(name)) return text->toPlainText();
         return QStringLiteral("(no %1)").arg(name);
     };
     const auto expect = [&](const QString& name, const std::string& core) {

@@ -2,6 +2,9 @@
 // use: the plan as text, the circuit drawn, and the refused string length.
 #include "windowtest.h"
 
+#include "circuittest.h"
+#include "tests/fields.h"
+
 #include "details/circuitdrawing.h"
 #include "details/detailswindow.h"
 #include "details/stringstab.h"
@@ -10,8 +13,8 @@
 
 #include <QAccessible>
 #include <QImage>
-#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -77,7 +80,7 @@ private:
             if (edit->accessibleName() == QString::fromUtf8(accessibleName)) return edit;
         qFatal("no field %s", accessibleName);
     }
-    QString planText() const { return tab->findChild<QLabel*>(QStringLiteral("plan"))->text(); }
+    QString planText() const { return tab->planView()->toPlainText(); }
     details::CircuitDrawing* drawing() const { return tab->findChild<details::CircuitDrawing*>(); }
 
     // With LEDCALC_SCREENSHOT_DIR set (tools/strings-screenshot.sh), the
@@ -120,6 +123,7 @@ private Q_SLOTS:
     void manyStringsDrawTheFirstAndANote();
     void plansForTheWorstCaseOfTheToleranceTab();
     void refusedStringLength();
+    void closeStringsKeepTheirValuesApart();
     void ticksLeaveTheTotalAsTheUserHasIt();
 };
 
@@ -218,6 +222,35 @@ void WindowStringsTest::refusedStringLength() {
     retype(field("Dizi başına LED"), QStringLiteral("3"));
     QVERIFY(planText().startsWith(QStringLiteral("6 LED: 2 paralel dizi (dizi başına 3 LED istendi)")));
     QCOMPARE(resistorSymbols(drawing()), 2);
+}
+
+// Ten strings of one LED on 24 V, 1,1 kΩ each, and twelve of five on
+// 12 V, 100 Ω each: on the tab's drawing every value reads whole, and
+// no two texts touch.
+void WindowStringsTest::closeStringsKeepTheirValuesApart() {
+    const struct {
+        const char* supply;
+        const char* total;
+        const char* perString;
+        std::size_t strings;
+        const char* value;
+        const char* picture;
+    } cases[] = {{"24", "10", "1", 10, "1,1 kΩ", "10x1k1"}, {"12", "60", "5", 12, "100 Ω", "12x100"}};
+    for (const auto& c : cases) {
+        core::CalculatorFields fields = testfields::knownValues("20", "2", "3", c.supply);
+        core::checkTick(fields);
+        core::calculationTick(fields);
+        follow(fields, core::E24);
+        retype(field("Toplam LED"), QString::fromLatin1(c.total));
+        retype(field("Dizi başına LED"), QString::fromLatin1(c.perString));
+        QCOMPARE(drawing()->drawnStrings().size(), c.strings);
+        const details::CircuitLayout layout = drawing()->layout();
+        const QString clash = circuittest::firstClash(layout, drawing()->size());
+        QVERIFY2(clash.isEmpty(), qPrintable(clash));
+        for (const details::CircuitLabel& label : layout.labels)
+            if (label.kind == details::CircuitLabel::Kind::Value) QCOMPARE(label.text, QString::fromUtf8(c.value));
+        screenshot(c.picture);
+    }
 }
 
 // In the details window the total follows the main window's count at every

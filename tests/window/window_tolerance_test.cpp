@@ -5,6 +5,7 @@
 
 #include "core/calculator.h"
 #include "details/detailswindow.h"
+#include "details/stringstab.h"
 #include "details/tolerancetab.h"
 #include "tests/fields.h"
 #include "ui/editfield.h"
@@ -14,6 +15,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 using namespace windowtest;
@@ -137,12 +139,13 @@ private Q_SLOTS:
         QCOMPARE(line->text(QAccessible::Name), warning());
     }
 
-    // Tab goes from the inputs through every figure in reading order; the
-    // range fields are passed by while the main window's supply counts.
+    // Tab goes from the inputs through every figure in reading order to the
+    // warning; the range fields are passed by while the main window's
+    // supply counts, and the refusal is reached while there is one.
     void keyboardReachesEveryField() {
         const auto order = [] {
             QStringList names{QApplication::focusWidget()->objectName()};
-            for (int i = 0; i < 17; ++i) {
+            for (int i = 0; i < 20; ++i) {
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                 if (names.contains(QApplication::focusWidget()->objectName())) break;
                 names << QApplication::focusWidget()->objectName();
@@ -153,13 +156,14 @@ private Q_SLOTS:
                                   "greatestCurrent", "greatestPower",     "rating",       "cornerSupplies",
                                   "safeResistor",    "safeCurrents",      "safePower",    "safeRating"};
         tab->supplyField()->setFocus(Qt::TabFocusReason);
-        QCOMPARE(order(),
-                 QStringList({"supplyTolerance", "ledVoltageSpread", "supplyRange", "currentLimit"}) + figures);
+        QCOMPARE(order(), QStringList({"supplyTolerance", "ledVoltageSpread", "supplyRange", "currentLimit"}) +
+                              figures + QStringList{"toleranceWarning"});
+        // An empty typed range: its refusal, and no warning without figures.
         chooseSupply(QStringLiteral("Elle girilen aralık"));
         tab->ledVoltageField()->setFocus(Qt::TabFocusReason);
-        QCOMPARE(order(),
-                 QStringList({"ledVoltageSpread", "supplyRange", "lowestSupply", "highestSupply", "currentLimit"}) +
-                     figures);
+        QCOMPARE(order(), QStringList({"ledVoltageSpread", "supplyRange", "lowestSupply", "highestSupply",
+                                       "currentLimit", "refusal"}) +
+                              figures);
     }
 
     // A car's 12 V system typed as 12 V runs up to 14,4 V: the list gives
@@ -294,9 +298,8 @@ private Q_SLOTS:
         compareCurrents("15,2 mA", "20,0 mA", "25,3 mA");
         // The limit given here reaches the string plan.
         retype(tab->currentLimitField(), QStringLiteral("25"));
-        auto* plan = d->tabs()->widget(2)->findChild<QLabel*>(QStringLiteral("plan"));
-        QVERIFY(plan);
-        QVERIFY2(plan->text().contains(QStringLiteral("25 mA sınırının üzerinde")), qPrintable(plan->text()));
+        const QString plan = static_cast<details::StringsTab*>(d->tabs()->widget(2))->planView()->toPlainText();
+        QVERIFY2(plan.contains(QStringLiteral("25 mA sınırının üzerinde")), qPrintable(plan));
         retype(tab->currentLimitField(), QString());
         typeText(window->Gerilim, QStringLiteral("5"));  // 125 V
         QTRY_COMPARE_WITH_TIMEOUT(text("resistor"), QStringLiteral("6,2 kΩ"), 1500);
