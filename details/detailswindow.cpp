@@ -9,6 +9,7 @@
 #include "ui/skinframe.h"
 
 #include <QGuiApplication>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
@@ -33,6 +34,41 @@ QString tabBarStyle() {
 
 }  // namespace
 
+// A tab's page: the tab is made, inside it, when the page is first shown
+// or the window asks for it, and then follows the main window's fields at
+// once, as the shown tabs did.
+class DetailsWindow::Page : public QWidget {
+public:
+    using Make = std::function<DetailsTab*(QWidget* page)>;
+    explicit Page(Make make) : make_(std::move(make)) {}
+
+    DetailsTab* tab() const { return tab_; }  // none before it is made
+
+    DetailsTab* made() {
+        if (!tab_) {
+            tab_ = make_(this);
+            tab_->setGeometry(rect());
+            tab_->follow();
+            tab_->show();
+        }
+        return tab_;
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        made();
+        QWidget::showEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        if (tab_) tab_->resize(event->size());
+        QWidget::resizeEvent(event);
+    }
+
+private:
+    Make make_;
+    DetailsTab* tab_ = nullptr;
+};
+
 DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
     : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint), mainWindow_(mainWindow) {
     setObjectName(QStringLiteral("details"));
@@ -50,14 +86,20 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
     tabs_->tabBar()->setStyleSheet(tabBarStyle());
     tabs_->setGeometry(6, 6, kClientWidth - 12, kClientHeight - 12);
 
-    // The tabs, in order; each is one file pair of details/.
-    auto* standard = new StandardTab(inputs_);
-    connect(standard, &StandardTab::seriesChosen, this, &DetailsWindow::setSeries);
-    addTab(standard, QStringLiteral("Standart Direnç"));
-    auto* tolerance = new ToleranceTab(inputs_);
-    connect(tolerance, &ToleranceTab::tolerancesChanged, this, &DetailsWindow::setTolerances);
-    addTab(tolerance, QStringLiteral("Tolerans"));
-    addTab(new StringsTab(inputs_), QStringLiteral("LED Dizisi"));
+    // The tabs, in order; each is one file pair of details/. The first is
+    // made at once, as it is what F2 shows.
+    addTab(QStringLiteral("Standart Direnç"), [this](QWidget* page) {
+        auto* standard = new StandardTab(inputs_, page);
+        connect(standard, &StandardTab::seriesChosen, this, &DetailsWindow::setSeries);
+        return standard;
+    });
+    addTab(QStringLiteral("Tolerans"), [this](QWidget* page) {
+        auto* tolerance = new ToleranceTab(inputs_, page);
+        connect(tolerance, &ToleranceTab::tolerancesChanged, this, &DetailsWindow::setTolerances);
+        return tolerance;
+    });
+    addTab(QStringLiteral("LED Dizisi"), [this](QWidget* page) { return new StringsTab(inputs_, page); });
+    pages_.front()->made();
 
     frame_ = new ui::SkinFrame(this);
     client_->raise();
@@ -67,12 +109,19 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette)
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 }
 
-void DetailsWindow::addTab(DetailsTab* tab, const QString& title) {
+void DetailsWindow::addTab(const QString& title, std::function<DetailsTab*(QWidget* page)> make) {
+    auto* page = new Page(std::move(make));
     // The page's own font and background: the tab widget's skin font is
-    // for the tab titles.
-    tab->setFont(font());
-    tab->setAutoFillBackground(true);
-    tabs_->addTab(tab, title);
+    // for the tab titles. Set before the tab is made in it, so that its
+    // controls take their fonts once.
+    page->setFont(font());
+    page->setAutoFillBackground(true);
+    tabs_->addTab(page, title);
+    pages_.push_back(page);
+}
+
+DetailsTab* DetailsWindow::tab(int index) {
+    return index >= 0 && index < int(pages_.size()) ? pages_[std::size_t(index)]->made() : nullptr;
 }
 
 void DetailsWindow::follow(const core::CalculatorFields& fields) {
@@ -96,7 +145,9 @@ void DetailsWindow::setTolerances(const std::optional<core::Tolerances>& toleran
 }
 
 void DetailsWindow::followInTabs() {
-    for (int i = 0; i < tabs_->count(); ++i) static_cast<DetailsTab*>(tabs_->widget(i))->follow();
+    // A tab not made yet follows when it is made.
+    for (const Page* page : pages_)
+        if (DetailsTab* tab = page->tab()) tab->follow();
 }
 
 void DetailsWindow::showAndRaise() {

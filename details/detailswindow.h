@@ -2,7 +2,9 @@
 // one, in the same skin, with one tab for each question a user has once
 // the resistance is known. It is built on the first F2 and then kept, so
 // what its tabs hold (the series chosen, typed values) stays while the
-// program runs; closing it only hides it.
+// program runs; closing it only hides it. A tab's contents are made the
+// first time it is shown (or asked for), so that F2 makes only what the
+// first tab shows.
 #pragma once
 
 #include "core/calculator.h"
@@ -10,6 +12,9 @@
 #include "details/detailstab.h"
 
 #include <QWidget>
+
+#include <functional>
+#include <vector>
 
 class QTabWidget;
 
@@ -43,11 +48,16 @@ public:
     const core::ResistorSeries& series() const { return *inputs_.series; }
 
     QTabWidget* tabs() const { return tabs_; }
+    // The tab on page `index` of tabs(), made now if it has not been shown
+    // yet (its figures then those of the main window's last fields).
+    DetailsTab* tab(int index);
     QWidget* clientArea() const { return client_; }
     ui::SkinFrame* frame() const { return frame_; }
 
 private:
-    void addTab(DetailsTab* tab, const QString& title);
+    class Page;
+    // A page whose tab `make` makes, as a child of the page it is given.
+    void addTab(const QString& title, std::function<DetailsTab*(QWidget* page)> make);
     void setSeries(const core::ResistorSeries& series);
     void setTolerances(const std::optional<core::Tolerances>& tolerances);
     void followInTabs();
@@ -57,7 +67,8 @@ private:
     ui::SkinFrame* frame_;
     QWidget* client_;
     QTabWidget* tabs_;
-    DetailsInputs inputs_;  // what every tab reads
+    std::vector<Page*> pages_;  // in the order of the tabs
+    DetailsInputs inputs_;      // what every tab reads
     bool placed_ = false;
 };
 

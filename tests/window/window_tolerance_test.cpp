@@ -286,12 +286,12 @@ private Q_SLOTS:
         QVERIFY(d);
         QCOMPARE(d->tabs()->tabText(1), QStringLiteral("Tolerans"));
         d->tabs()->setCurrentIndex(1);
-        tab = qobject_cast<details::ToleranceTab*>(d->tabs()->widget(1));
+        tab = qobject_cast<details::ToleranceTab*>(d->tab(1));
         QVERIFY(tab);
         compareCurrents("15,2 mA", "20,0 mA", "25,3 mA");
         // The limit given here reaches the string plan.
         retype(tab->currentLimitField(), QStringLiteral("25"));
-        auto* plan = d->tabs()->widget(2)->findChild<QLabel*>(QStringLiteral("plan"));
+        auto* plan = d->tab(2)->findChild<QLabel*>(QStringLiteral("plan"));
         QVERIFY(plan);
         QVERIFY2(plan->text().contains(QStringLiteral("25 mA sınırının üzerinde")), qPrintable(plan->text()));
         retype(tab->currentLimitField(), QString());
