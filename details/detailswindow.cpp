@@ -14,10 +14,14 @@
 
 #include <QGuiApplication>
 #include <QLabel>
+#include <QResizeEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
+
+#include <utility>
 
 namespace details {
 
@@ -37,6 +41,51 @@ QString tabBarStyle() {
 }
 
 }  // namespace
+
+// A tab's page: the tab is made, inside it, when the page is first shown or
+// the window asks for it, and then follows the window's inputs at once, as
+// the shown tabs do. The window makes the first tab at once and the others
+// right after its first paint, so F2 pays for the tab it shows only.
+class DetailsWindow::Page : public QWidget {
+public:
+    using Make = std::function<DetailsTab*(QWidget* page)>;
+    Page(Make make, std::function<void()> madeNow) : make_(std::move(make)), madeNow_(std::move(madeNow)) {}
+
+    DetailsTab* tab() const { return tab_; }  // none before it is made
+
+    DetailsTab* made() {
+        if (!tab_) {
+            tab_ = make_(this);
+            tab_->setGeometry(rect());
+            tab_->follow();
+            tab_->show();
+            madeNow_();
+        }
+        return tab_;
+    }
+
+    // Called once, after the page's first paint.
+    std::function<void()> afterFirstPaint;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        made();
+        QWidget::showEvent(event);
+    }
+    void resizeEvent(QResizeEvent* event) override {
+        if (tab_) tab_->resize(event->size());
+        QWidget::resizeEvent(event);
+    }
+    void paintEvent(QPaintEvent* event) override {
+        QWidget::paintEvent(event);
+        if (afterFirstPaint) QTimer::singleShot(0, this, std::exchange(afterFirstPaint, nullptr));
+    }
+
+private:
+    Make make_;
+    std::function<void()> madeNow_;
+    DetailsTab* tab_ = nullptr;
+};
 
 DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette, const QWidget* keepClear, int instance)
     : QWidget(mainWindow, Qt::Window | Qt::FramelessWindowHint),
@@ -59,14 +108,19 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette, c
     ui::nameScrollButtons(tabs_->tabBar());
     tabs_->setGeometry(6, 6, kClientWidth - 12, kClientHeight - 12);
 
-    // The tabs, in order; each is one file pair of details/.
-    auto* standard = new StandardTab(inputs_);
-    connect(standard, &StandardTab::seriesChosen, this, &DetailsWindow::setSeries);
-    addTab(standard, QStringLiteral("Standart Direnç"));
-    auto* tolerance = new ToleranceTab(inputs_);
-    connect(tolerance, &ToleranceTab::tolerancesChanged, this, &DetailsWindow::setTolerances);
-    addTab(tolerance, QStringLiteral("Tolerans"));
-    addTab(new StringsTab(inputs_), QStringLiteral("LED Dizisi"));
+    // The tabs, in order; each is one file pair of details/. The first is
+    // made at once, as it is what F2 shows; the others after its first paint.
+    addTab(QStringLiteral("Standart Direnç"), [this](QWidget* page) {
+        auto* standard = new StandardTab(inputs_, page);
+        connect(standard, &StandardTab::seriesChosen, this, &DetailsWindow::setSeries);
+        return standard;
+    });
+    addTab(QStringLiteral("Tolerans"), [this](QWidget* page) {
+        auto* tolerance = new ToleranceTab(inputs_, page);
+        connect(tolerance, &ToleranceTab::tolerancesChanged, this, &DetailsWindow::setTolerances);
+        return tolerance;
+    });
+    addTab(QStringLiteral("LED Dizisi"), [this](QWidget* page) { return new StringsTab(inputs_, page); });
 
     frame_ = new ui::SkinFrame(this);
     client_->raise();
@@ -75,10 +129,12 @@ DetailsWindow::DetailsWindow(QWidget* mainWindow, const QPalette& skinPalette, c
     auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
     addKeyboardWays();
+    pages_.front()->afterFirstPaint = [this] { makeOtherTabs(); };
+    pages_.front()->made();
+}
 
-    // The window's own fields speak Turkish in their context menus too.
-    for (ui::EditField* field : client_->findChildren<ui::EditField*>())
-        field->setMenuLanguage(ui::EditField::MenuLanguage::Turkish);
+void DetailsWindow::makeOtherTabs() {
+    for (Page* page : pages_) page->made();
 }
 
 namespace {
@@ -108,20 +164,27 @@ void DetailsWindow::addKeyboardWays() {
         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab)});
     connect(previous, &QShortcut::activated, this, [this] { showTab(tabs_->currentIndex() - 1); });
 
-    for (int tab = 0; tab < tabs_->count(); ++tab)
-        for (QLabel* label : tabs_->widget(tab)->findChildren<QLabel*>()) {
-            QWidget* buddy = label->buddy();
-            const QKeySequence key = QKeySequence::mnemonic(label->text());
-            if (!buddy || key.isEmpty()) continue;
-            auto* shortcut = new QShortcut(key, this);
-            shortcut->setObjectName(label->objectName() + QStringLiteral("Mnemonic"));
-            connect(shortcut, &QShortcut::activated, this, [this, tab, buddy] {
-                tabs_->setCurrentIndex(tab);
-                buddy->setFocus(Qt::ShortcutFocusReason);
-            });
-            otherTabsMnemonics_.push_back({tab, shortcut});
-        }
     connect(tabs_, &QTabWidget::currentChanged, this, &DetailsWindow::enableOtherTabsMnemonics);
+}
+
+// A made tab's mnemonics, for the window to answer while another tab is
+// open; and the Turkish context menu of its fields.
+void DetailsWindow::setUpMadeTab(int tab) {
+    QWidget* page = tabs_->widget(tab);
+    for (ui::EditField* field : page->findChildren<ui::EditField*>())
+        field->setMenuLanguage(ui::EditField::MenuLanguage::Turkish);
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+        QWidget* buddy = label->buddy();
+        const QKeySequence key = QKeySequence::mnemonic(label->text());
+        if (!buddy || key.isEmpty()) continue;
+        auto* shortcut = new QShortcut(key, this);
+        shortcut->setObjectName(label->objectName() + QStringLiteral("Mnemonic"));
+        connect(shortcut, &QShortcut::activated, this, [this, tab, buddy] {
+            tabs_->setCurrentIndex(tab);
+            buddy->setFocus(Qt::ShortcutFocusReason);
+        });
+        otherTabsMnemonics_.push_back({tab, shortcut});
+    }
     enableOtherTabsMnemonics();
 }
 
@@ -138,12 +201,20 @@ void DetailsWindow::showTab(int index) {
     if (QWidget* first = firstControlOf(tabs_->currentWidget())) first->setFocus(Qt::TabFocusReason);
 }
 
-void DetailsWindow::addTab(DetailsTab* tab, const QString& title) {
+void DetailsWindow::addTab(const QString& title, std::function<DetailsTab*(QWidget* page)> make) {
+    const int index = tabs_->count();
+    auto* page = new Page(std::move(make), [this, index] { setUpMadeTab(index); });
     // The page's own font and background: the tab widget's skin font is
-    // for the tab titles.
-    tab->setFont(font());
-    tab->setAutoFillBackground(true);
-    tabs_->addTab(tab, title);
+    // for the tab titles. Set before the tab is made in it, so that its
+    // controls take their fonts once.
+    page->setFont(font());
+    page->setAutoFillBackground(true);
+    tabs_->addTab(page, title);
+    pages_.push_back(page);
+}
+
+DetailsTab* DetailsWindow::tab(int index) {
+    return index >= 0 && index < int(pages_.size()) ? pages_[std::size_t(index)]->made() : nullptr;
 }
 
 void DetailsWindow::follow(const core::CalculatorFields& fields) {
@@ -167,7 +238,9 @@ void DetailsWindow::setTolerances(const std::optional<core::Tolerances>& toleran
 }
 
 void DetailsWindow::followInTabs() {
-    for (int i = 0; i < tabs_->count(); ++i) static_cast<DetailsTab*>(tabs_->widget(i))->follow();
+    // A tab not made yet follows when it is made.
+    for (const Page* page : pages_)
+        if (DetailsTab* tab = page->tab()) tab->follow();
 }
 
 void DetailsWindow::showAndRaise() {

@@ -11,6 +11,7 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QShortcut;
@@ -52,17 +53,25 @@ public:
     // followed, the series and the tolerances.
     const DetailsInputs& inputs() const { return inputs_; }
 
+    // The tab widget; its pages hold the tabs (tab()).
     QTabWidget* tabs() const { return tabs_; }
+    // The tab on page `index` of tabs(), made now if it has not been made
+    // yet (its figures then those of the inputs the window holds).
+    DetailsTab* tab(int index);
     QWidget* clientArea() const { return client_; }
     ui::SkinFrame* frame() const { return frame_; }
 
 private:
-    void addTab(DetailsTab* tab, const QString& title);
+    class Page;
+    // A page whose tab `make` makes, as a child of the page it is given.
+    void addTab(const QString& title, std::function<DetailsTab*(QWidget* page)> make);
+    void makeOtherTabs();
     void setSeries(const core::ResistorSeries& series);
     void setTolerances(const std::optional<core::Tolerances>& tolerances);
     void followInTabs();
     void placeBesideMainWindow();
     void addKeyboardWays();
+    void setUpMadeTab(int tab);
     void showTab(int index);
     void enableOtherTabsMnemonics();
 
@@ -80,7 +89,8 @@ private:
     ui::SkinFrame* frame_;
     QWidget* client_;
     QTabWidget* tabs_;
-    DetailsInputs inputs_;  // what every tab reads
+    std::vector<Page*> pages_;  // in the order of the tabs
+    DetailsInputs inputs_;      // what every tab reads
     bool placed_ = false;
 };
 

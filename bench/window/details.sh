@@ -1,13 +1,14 @@
 #!/bin/sh
-# Details window benchmark: bench/window/details.sh <builddir>
+# Details window benchmark: bench/window/details.sh <builddir> [--callgrind]
 #
-# Needs ledcalc_probed and wm_close in <builddir> (a build with the app and
-# the benchmarks) and xvfb-run, xdotool, python3. BENCH_RUNS (20) sets the
-# number of starts.
+# Needs ledcalc_probed, bare_window and wm_close in <builddir> (a build with
+# the app and the benchmarks) and xvfb-run, xdotool, python3; --callgrind
+# also valgrind. BENCH_RUNS (20) sets the number of pairs of starts.
 set -eu
-build=$(cd "${1:?usage: bench/window/details.sh <builddir>}" && pwd)
+build=$(cd "${1:?usage: bench/window/details.sh <builddir> [--callgrind]}" && pwd)
+shift
 here=$(cd "$(dirname "$0")" && pwd)
-for program in ledcalc_probed wm_close; do
+for program in ledcalc_probed bare_window wm_close; do
   [ -x "$build/$program" ] || { echo "details.sh: $build/$program not built" >&2; exit 1; }
 done
-exec xvfb-run -a -s "-screen 0 1024x768x24" python3 "$here/details.py" "$build"
+exec xvfb-run -a -s "-screen 0 1024x768x24" python3 "$here/details.py" "$build" "$@"

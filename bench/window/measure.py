@@ -51,10 +51,11 @@ LATENCY_KEYS = [("0", "Maksimum 60 Adet"), ("BackSpace", "Maksimum 6 Adet")]
 class Program:
     """One started program with the probe's lines collected from stderr."""
 
-    def __init__(self, build, argv):
+    def __init__(self, build, argv, wrapper=()):
+        """wrapper: a command the program runs under (valgrind and its options)."""
         env = dict(os.environ, LEDCALC_PROBE="1")
         self.started = time.monotonic_ns()
-        self.process = subprocess.Popen([os.path.join(build, argv[0])] + argv[1:], env=env,
+        self.process = subprocess.Popen([*wrapper, os.path.join(build, argv[0])] + argv[1:], env=env,
                                         stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                                         encoding="utf-8", errors="replace")
         self.lines = queue.Queue()

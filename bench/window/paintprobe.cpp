@@ -15,13 +15,22 @@
 // With LEDCALC_PROBE_QUIT set as well, the program quits right after that
 // first report (for profiling the start-up alone).
 // With LEDCALC_PROBE_DETAILS set as well, for the details window (F2):
-//   probe f2-ns <ns> rss-kb <kB> cpu-ns <ns>
+//   probe f2-ns <ns> rss-kb <kB> cpu-ns <ns> heap-kb <kB>
 //                                      F2 from the display server reached the
-//                                      program; its resident size and the
-//                                      main thread's CPU time then
-//   probe details-paint-ns <ns> cpu-ns <ns>
+//                                      program; its resident size, the main
+//                                      thread's CPU time and the bytes in use
+//                                      on the malloc heap then
+//   probe details-paint-ns <ns> cpu-ns <ns> widgets <count> heap-kb <kB>
 //                                      the details window's first paint (its
-//                                      window named "details") flushed
+//                                      window named "details") flushed; the
+//                                      widgets that window holds and the heap
+//                                      in use then
+//   probe details-kinds <class>:<count> ...
+//                                      those widgets by class
+// With LEDCALC_PROBE_DETAILS=quit the program quits right after that (for
+// profiling F2 alone: the reports are functions of their own, so that
+// callgrind's --dump-before=*reportF2* and *reportDetailsPaint* cut the
+// profile at F2's arrival and at that first paint).
 // Each timestamp is taken in a zero-timer posted from the paint event,
 // which runs only after that repaint has been flushed; key presses are
 // stamped on arrival.
@@ -50,12 +59,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPointer>
 #include <QSet>
 #include <QTimer>
 #include <QWidget>
 
 #include <cstdio>
 #include <ctime>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
 
@@ -171,6 +185,39 @@ long long residentKilobytes() {
     return kilobytes;
 }
 
+// The bytes in use on the malloc heap (glibc's count; -1 elsewhere), which
+// tells the heap's part of the resident size's growth from the mapped rest
+// (the backing store, fonts).
+long long heapKilobytes() {
+#if defined(__GLIBC__)
+    return static_cast<long long>(mallinfo2().uordblks) / 1024;
+#else
+    return -1;
+#endif
+}
+
+// The reports of F2, out of line so that a profiler can cut at them.
+[[gnu::noinline]] void reportF2() {
+    std::fprintf(stderr, "probe f2-ns %lld rss-kb %lld cpu-ns %lld heap-kb %lld\n", monotonicNanoseconds(),
+                 residentKilobytes(), threadCpuNanoseconds(), heapKilobytes());
+    std::fflush(stderr);
+}
+
+[[gnu::noinline]] void reportDetailsPaint(const QWidget* details) {
+    const long long at = monotonicNanoseconds(), cpu = threadCpuNanoseconds();
+    const QList<QWidget*> widgets = details->findChildren<QWidget*>();
+    std::fprintf(stderr, "probe details-paint-ns %lld cpu-ns %lld widgets %lld heap-kb %lld\n", at, cpu,
+                 static_cast<long long>(widgets.size()) + 1, heapKilobytes());
+    QMap<QString, int> kinds;
+    for (const QWidget* widget : widgets) ++kinds[QString::fromLatin1(widget->metaObject()->className())];
+    QString line;
+    for (auto kind = kinds.cbegin(); kind != kinds.cend(); ++kind)
+        line += QStringLiteral(" %1:%2").arg(kind.key()).arg(kind.value());
+    std::fprintf(stderr, "probe details-kinds%s\n", qPrintable(line));
+    std::fflush(stderr);
+    if (qgetenv("LEDCALC_PROBE_DETAILS") == "quit") QCoreApplication::quit();
+}
+
 // F2 arrives as a shortcut: the focused field sees only its override
 // event, never a key press. Watches every event of the program, so it is
 // installed only when asked for.
@@ -181,16 +228,12 @@ public:
         if (event->type() == QEvent::ShortcutOverride && event->spontaneous() &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_F2 && !f2Seen_) {
             f2Seen_ = true;
-            std::fprintf(stderr, "probe f2-ns %lld rss-kb %lld cpu-ns %lld\n", monotonicNanoseconds(),
-                         residentKilobytes(), threadCpuNanoseconds());
-            std::fflush(stderr);
+            reportF2();
         } else if (event->type() == QEvent::Paint && f2Seen_ && !painted_ && watched->isWidgetType() &&
                    static_cast<QWidget*>(watched)->window()->objectName() == QLatin1String("details")) {
             painted_ = true;
-            QTimer::singleShot(0, qApp, [] {
-                std::fprintf(stderr, "probe details-paint-ns %lld cpu-ns %lld\n", monotonicNanoseconds(),
-                             threadCpuNanoseconds());
-                std::fflush(stderr);
+            QTimer::singleShot(0, qApp, [details = QPointer<QWidget>(static_cast<QWidget*>(watched)->window())] {
+                if (details) reportDetailsPaint(details);
             });
         }
         return false;

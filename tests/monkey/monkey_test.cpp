@@ -231,7 +231,8 @@ details::DetailsWindow* MonkeyTest::openDetails() const {
 
 // A field of either window on show, the main window's more often.
 MonkeyTest::Field* MonkeyTest::randomInput() {
-    if (openDetails() && below(5) < 2) return detailsInputs_[below(int(detailsInputs_.size()))];
+    if (openDetails() && !detailsInputs_.isEmpty() && below(5) < 2)
+        return detailsInputs_[below(int(detailsInputs_.size()))];
     return inputs_[below(int(inputs_.size()))];
 }
 
@@ -563,10 +564,15 @@ void MonkeyTest::randomUserActions() {
             if (!QApplication::activeWindow()) activate(window_.get());
             details::DetailsWindow* d = openDetails();
             if (!d) continue;
-            if (detailsInputs_.isEmpty())
+            // Its fields once its tabs are made (the first at once, the
+            // others right after its first paint).
+            if (detailsInputs_.isEmpty()) {
+                QList<Field*> fields;
                 for (const char* name : {"supplyTolerance", "ledVoltageSpread", "lowestSupply", "highestSupply",
                                          "currentLimit", "totalLeds", "ledsPerString", "batteryCapacity"})
-                    detailsInputs_ << d->findChild<Field*>(QLatin1String(name));
+                    fields << d->findChild<Field*>(QLatin1String(name));
+                if (!fields.contains(nullptr)) detailsInputs_ = fields;
+            }
             ++actionsWithDetails_;
             // Whatever round of the event loop it is, the tabs show one set
             // of inputs: those the window holds.

@@ -66,7 +66,7 @@ private Q_SLOTS:
 // reader put it, and Tab goes on.
 void DetailsAccessTest::planIsAReadOnlyTextReadLineByLine() {
     openTab(2);
-    auto* tab = static_cast<details::StringsTab*>(details()->tabs()->currentWidget());
+    auto* tab = static_cast<details::StringsTab*>(details()->tab(details()->tabs()->currentIndex()));
     QTest::keyClick(details(), Qt::Key_T, Qt::AltModifier);
     retype(qobject_cast<ui::EditField*>(QApplication::focusWidget()), QStringLiteral("11"));
     QPlainTextEdit* plan = tab->planView();
@@ -144,7 +144,7 @@ void DetailsAccessTest::notesWithAWarningAreOnTheKeyboardsWay() {
     QVERIFY(QAccessible::queryAccessibleInterface(warning)->state().focused);
 
     // The refusal of a tolerance comes after the inputs, while there is one.
-    auto* tolerance = static_cast<details::ToleranceTab*>(details()->tabs()->currentWidget());
+    auto* tolerance = static_cast<details::ToleranceTab*>(details()->tab(details()->tabs()->currentIndex()));
     QCOMPARE(tabFrom(tolerance->currentLimitField()), find("resistor"));
     retype(tolerance->supplyField(), QStringLiteral("60"));
     auto* refusal = find<details::NoteLabel>("refusal");

@@ -9,6 +9,8 @@
 #include "details/detailswindow.h"
 #include "details/resistorpicture.h"
 #include "details/standardtab.h"
+#include "details/stringstab.h"
+#include "details/tolerancetab.h"
 #include "ui/editfield.h"
 #include "ui/skincombobox.h"
 #include "ui/skinframe.h"
@@ -56,10 +58,14 @@ private:
         QTest::keyClick(on, Qt::Key_F2);
     }
 
+    // F2, and the window open with all its tabs: the first made at once,
+    // the others right after its first paint.
     void openDetails() {
         pressF2(window->LEDI);
         QVERIFY(detailsWindow());
         QVERIFY(QTest::qWaitForWindowExposed(detailsWindow()));
+        QTRY_VERIFY(detailsWindow()->findChild<details::StringsTab*>() &&
+                    detailsWindow()->findChild<details::ToleranceTab*>());
     }
 
     // The colours painted at the middle of each band of `picture`.

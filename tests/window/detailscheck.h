@@ -87,7 +87,7 @@ inline QString detailsMismatch(const details::DetailsWindow& window) {
     // Tolerans: the tolerances are what its fields read as now, and the
     // same the window hands to the other tabs.
     const auto* tolerance = window.findChild<const details::ToleranceTab*>();
-    if (!tolerance) return QStringLiteral("no Tolerans tab");
+    if (!tolerance) return wrong;  // not made yet (right after F2): nothing of it on show
     const details::ToleranceTab::Reading reading = tolerance->read();
     if (reading.tolerances != tolerance->tolerances())
         return QStringLiteral("the Tolerans tab holds other tolerances than its fields read as (refusals \"%1\")")
@@ -116,7 +116,7 @@ inline QString detailsMismatch(const details::DetailsWindow& window) {
 
     // The strings tab: the plan for its fields as they are now.
     const auto* strings = window.findChild<const details::StringsTab*>();
-    if (!strings) return QStringLiteral("no strings tab");
+    if (!strings) return wrong;  // not made yet
     expect(QStringLiteral("plan"), core::planText(core::planStrings(in.fields, strings->request(), *in.series)));
     return wrong;
 }

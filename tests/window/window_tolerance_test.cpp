@@ -293,12 +293,12 @@ private Q_SLOTS:
         QVERIFY(d);
         QCOMPARE(d->tabs()->tabText(1), QStringLiteral("Tolerans"));
         d->tabs()->setCurrentIndex(1);
-        tab = qobject_cast<details::ToleranceTab*>(d->tabs()->widget(1));
+        tab = qobject_cast<details::ToleranceTab*>(d->tab(1));
         QVERIFY(tab);
         compareCurrents("15,2 mA", "20,0 mA", "25,3 mA");
         // The limit given here reaches the string plan.
         retype(tab->currentLimitField(), QStringLiteral("25"));
-        const QString plan = static_cast<details::StringsTab*>(d->tabs()->widget(2))->planView()->toPlainText();
+        const QString plan = static_cast<details::StringsTab*>(d->tab(2))->planView()->toPlainText();
         QVERIFY2(plan.contains(QStringLiteral("25 mA sınırının üzerinde")), qPrintable(plan));
         retype(tab->currentLimitField(), QString());
         typeText(window->Gerilim, QStringLiteral("5"));  // 125 V
