@@ -95,9 +95,9 @@ int run(const cli::Request& request) {
     // every row once before, for its columns' widths.
     const std::unique_ptr<cli::RowWriter> writer = cli::rowWriter(request);
     if (writer->measures())
-        for (const std::string& supply : request.supplies) writer->measure(cli::calculate(request, supply));
+        request.supplies.forEach([&](const std::string& supply) { writer->measure(cli::calculate(request, supply)); });
     int status = 0;
-    for (const std::string& supply : request.supplies) {
+    request.supplies.forEach([&](const std::string& supply) {
         const cli::Row row = cli::calculate(request, supply);
         status = cli::exitStatus(status, row);
         if (row.outcome == cli::Outcome::Invalid)
@@ -107,7 +107,7 @@ int run(const cli::Request& request) {
             write(stderr, "ledcalc-cli: --supply " + inQuotes(supply) + ", --per-string " +
                               inQuotes(request.perString) + ": " + cli::whyNot(row) + "\n");
         write(stdout, writer->row(row));
-    }
+    });
     write(stdout, writer->end());
     return status;
 }
