@@ -70,9 +70,10 @@ class Table:
         return "\n".join(lines)
 
 
-def paired_line(label, text):
-    """(ours, theirs, ratio, low, high) of a paired line of bench/window/measure.py."""
-    found = re.search(rf"^{re.escape(label)}\s+\S+\s+([\d.]+)\s+\S+\s+\S+\s+([\d.]+)\s+\S+\s+ratio\s+([\d.]+)"
+def paired_line(label, unit, text):
+    """(ours, theirs, ratio, low, high) of a paired line as bench/window/measure.py prints them:
+    "label  ours 81.90 ms  bare 76.20 ms  ratio 1.048 (quartiles 0.990-1.100, ...)"."""
+    found = re.search(rf"^{re.escape(label)}\s+\D*?([\d.]+)\s+{unit}\s+\D*?([\d.]+)\s+{unit}\s+ratio\s+([\d.]+)"
                       r" \(quartiles ([\d.]+)-([\d.]+)", text, re.M)
     return tuple(float(g) for g in found.groups()) if found else None
 
@@ -95,7 +96,7 @@ def window(build, table):
     pairs = int(number(r"(\d+) pairs\)", out) or 0)
     for (figure, goal), label, unit in zip(rows[:3], ["start to first paint", "CPU to first paint", "peak RSS"],
                                             ["ms", "ms", "MiB"]):
-        found = paired_line(label, out)
+        found = paired_line(label, unit, out)
         if found:
             ours, theirs, ratio, low, high = found
             table.add(figure, f"{ours:.1f} {unit}", f"bare window ({pairs} pairs)", f"{theirs:.1f} {unit}",
@@ -124,7 +125,10 @@ def instructions(argv, env, display=False):
             command = ["xvfb-run", "-a", "-s", SCREEN, "sh", "-c",
                        "xdotool mousemove 1023 767 >/dev/null 2>&1; exec \"$@\"", "sh"] + command
         done = subprocess.run(command, env=env, capture_output=True, text=True, timeout=900)
-        found = re.search(r"Collected : (\d+)", done.stderr)
+        # The program's own count: a process it forks without a new program
+        # (the toolkit may) reports its own when it ends, often first.
+        main = re.search(r"^==(\d+)==", done.stderr, re.M)
+        found = main and re.search(rf"^=={main.group(1)}== Collected : (\d+)", done.stderr, re.M)
         if not found:
             raise RuntimeError(f"callgrind: {' / '.join(done.stderr.strip().splitlines()[-2:])}")
         return int(found.group(1))
@@ -150,18 +154,21 @@ def details(build, table):
     except Exception as error:  # noqa: BLE001
         table.failed(rows, error)
         return
-    ours = [number(r"^F2 to the details window's first paint: median ([\d.]+) ms", out),
-            number(r"^resident size grown by the open details window: median ([\d.]+) MiB", out)]
-    # A plain tab window of the same size and tabs, where the script measures one.
-    theirs = [number(r"^plain tab window.*?first paint: median ([\d.]+) ms", out),
-              number(r"^plain tab window.*?resident size grown.*?: median ([\d.]+) MiB", out)]
-    for (figure, goal), a, b, unit in zip(rows, ours, theirs, ["ms", "MiB"]):
-        if a is None:
-            table.add(figure, "not in the output", goal=goal)
-        elif b is None:
-            table.add(figure, f"{a:.2f} {unit}", "plain tab window", "not measured", "", goal)
+    pairs = int(number(r"(\d+) pairs\)", out) or 0)
+    for (figure, goal), label, alone, unit in zip(
+            rows, ["F2 to first paint", "resident size grown"],
+            [r"^F2 to the details window's first paint: median ([\d.]+) ms",
+             r"^resident size grown by the open details window: median ([\d.]+) MiB"], ["ms", "MiB"]):
+        # In pairs with a plain tab window of the same size and tabs, or alone.
+        found = paired_line(label, unit, out)
+        if found:
+            ours, theirs, ratio, low, high = found
+            table.add(figure, f"{ours:.2f} {unit}", f"plain tab window ({pairs} pairs)", f"{theirs:.2f} {unit}",
+                      ratio_text(ratio, low, high), goal)
+        elif number(alone, out) is not None:
+            table.add(figure, f"{number(alone, out):.2f} {unit}", "plain tab window", "not measured", "", goal)
         else:
-            table.add(figure, f"{a:.2f} {unit}", "plain tab window", f"{b:.2f} {unit}", ratio_text(a / b), goal)
+            table.add(figure, "not in the output", goal=goal)
 
 
 def tick(build, table):
@@ -213,7 +220,7 @@ def cli(build, table):
     rows = [("ledcalc-cli: peak RSS growth, 10 → 100,000 supplies", "≤ 2 MiB"),
             ("ledcalc-cli: time a JSON row adds", "≤ 2 × text")]
     try:
-        out = run(["sh", os.path.join(HERE, "cli", "memory.sh"), build], counts({"LEDCALC_BENCH_RUNS": "1"}))
+        out = run(["sh", os.path.join(HERE, "cli", "memory.sh"), build], counts({}))
     except Exception as error:  # noqa: BLE001
         table.failed(rows, error)
         return
@@ -247,8 +254,8 @@ def main():
         if not shutil.which(tool):
             print(f"run-all: {tool} not found; its figures are left out", file=sys.stderr)
     table = Table()
-    window(build, table)
     start_instructions(build, table)
+    window(build, table)
     details(build, table)
     tick(build, table)
     cli(build, table)
