@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <optional>
 #include <string_view>
@@ -17,6 +18,126 @@
 
 namespace cli {
 
+// The parser's option names as it matches them: which take a value, which
+// is --supply, and whether "/name:value" is an option too (on Windows).
+struct OptionGrammar {
+    struct Entry {
+        std::vector<std::string> shortNames, longNames;  // without their dashes
+        bool takesValue;
+        bool supply;
+    };
+    std::vector<Entry> options;
+    bool windowsStyle = false;
+
+    const Entry* named(std::string_view name, bool shortName, bool longName) const {
+        for (const Entry& entry : options) {
+            const auto has = [&](const std::vector<std::string>& names) {
+                return std::find(names.begin(), names.end(), name) != names.end();
+            };
+            if ((shortName && has(entry.shortNames)) || (longName && has(entry.longNames))) return &entry;
+        }
+        return nullptr;
+    }
+};
+
+namespace {
+
+// What the parser does with one argument, where it is an option.
+struct Reading {
+    bool endsOptions = false;   // "--": every argument after it is no option
+    bool valueFollows = false;  // the option's value is the next argument, whatever it says
+    bool supply = false;        // the option is --supply
+    std::string_view value;     // the value within the argument ("--supply=12", "-s12"), if any
+    std::size_t flags = 0;      // the length of the flags before -s in "-js12", which the parser reads alone
+};
+
+// Any character but these begins an option's name, as the parser has it.
+bool beginsName(char c) { return c != '-' && c != '!' && c != ' ' && c != '\n'; }
+
+// As the parser reads an argument: "--name[=value]", "-n[value]" (a flag's
+// letter followed by more, "-js12", reads as the flag and then "-s12"),
+// "/name[:value]" where it takes those; a digit that names no option is a
+// number, no option; an option's value, when not within the argument, is
+// the next argument, whatever it is.
+Reading readArgument(const OptionGrammar& grammar, std::string_view arg) {
+    const auto option = [&](const OptionGrammar::Entry* entry, std::string_view value, std::size_t flags) {
+        Reading reading;
+        if (!entry || !entry->takesValue) return reading;  // a flag's value is the parser's to refuse
+        reading.supply = entry->supply;
+        reading.flags = flags;
+        // An empty value after "=" is none: the next argument is.
+        if (value.empty())
+            reading.valueFollows = true;
+        else
+            reading.value = arg.substr(arg.size() - value.size());  // every value ends the argument
+        return reading;
+    };
+    std::string after;  // "-" and what follows a flag's letter, read next
+    std::string_view token = arg;
+    for (;;) {
+        if (token == "--") {
+            Reading reading;
+            reading.endsOptions = true;
+            return reading;
+        }
+        const std::size_t flags = arg.size() + 1 - token.size();
+        if (token.size() > 2 && token.substr(0, 2) == "--" && beginsName(token[2])) {
+            const std::size_t equals = token.find('=');
+            const std::string_view name = token.substr(2, equals == std::string_view::npos ? equals : equals - 2);
+            const std::string_view value = equals == std::string_view::npos ? "" : token.substr(equals + 1);
+            return option(grammar.named(name, false, true), value, token == arg ? 0 : flags);
+        }
+        if (token.size() > 1 && token[0] == '-' && beginsName(token[1])) {
+            const OptionGrammar::Entry* entry = grammar.named(token.substr(1, 1), true, false);
+            const std::string_view rest = token.substr(2);
+            if (!entry || entry->takesValue || rest.empty()) return option(entry, rest, token == arg ? 0 : flags);
+            std::string next = "-" + std::string(rest);  // `rest` may lie in `after` itself
+            after = std::move(next);
+            token = after;
+            continue;
+        }
+        if (grammar.windowsStyle && token.size() > 1 && token[0] == '/' && beginsName(token[1])) {
+            const std::size_t colon = token.find(':');
+            const std::string_view name = token.substr(1, colon == std::string_view::npos ? colon : colon - 1);
+            const std::string_view value = colon == std::string_view::npos ? "" : token.substr(colon + 1);
+            return option(grammar.named(name, true, true), value, 0);
+        }
+        return {};
+    }
+}
+
+// Walks the arguments as the parser reads them: each supply's value to
+// `supply`, every other argument (or the flags before -s in "-js12") to
+// `rest`, in their order. A -s at the end, without its value, stays for
+// the parser to name.
+template <typename Supply, typename Rest>
+void walkArguments(const OptionGrammar& grammar, int argc, const char* const* argv, Supply supply, Rest rest) {
+    bool options = true;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        const Reading reading = options ? readArgument(grammar, arg) : Reading{};
+        if (reading.endsOptions) options = false;
+        const bool valueFollows = reading.valueFollows && i + 1 < argc;
+        if (reading.supply && (valueFollows || !reading.value.empty())) {
+            if (reading.flags > 0) rest(arg.substr(0, reading.flags));
+            supply(valueFollows ? std::string_view(argv[++i]) : reading.value);
+            continue;
+        }
+        rest(arg);
+        if (valueFollows) rest(std::string_view(argv[++i]));
+    }
+}
+
+}  // namespace
+
+void Supplies::forEachGiven(const std::function<void(std::string_view)>& visit) const {
+    if (grammar_) walkArguments(*grammar_, argc_, argv_, visit, [](std::string_view) {});
+}
+
+void Supplies::forEach(const std::function<void(const std::string&)>& visit) const {
+    forEachGiven([&](std::string_view given) { visit(core::acceptedFieldText(given, true).value_or(std::string())); });
+}
+
 namespace {
 
 constexpr std::string_view kProgram = "ledcalc-cli";
@@ -25,7 +146,8 @@ constexpr std::string_view kProgram = "ledcalc-cli";
 // itself, so that every message is Turkish and names the option and the
 // text it got.
 struct Given {
-    std::vector<std::string> supply;
+    Supplies supplies;                      // taken out of the arguments before the parser reads them
+    std::vector<std::string> supplyOption;  // the parser's own, never filled
     std::optional<std::string> ledVoltage, current, count, type, series;
     std::optional<std::string> supplyTolerance, ledTolerance, total, perString, battery;
     std::optional<std::string> supplyMin, supplyMax, preset, currentLimit;
@@ -112,7 +234,9 @@ std::vector<const CLI::Option*> defineOptions(CLI::App& app, Given& given) {
     app.set_help_flag("-h,--help", "Bu yardımı gösterir");
     // -v as the window program takes it, -V as many command-line tools do.
     app.set_version_flag("-v,-V,--version", std::string(kProgram) + " " + LEDCALC_VERSION, "Sürümü gösterir");
-    app.add_option("-s,--supply", given.supply,
+    // For the help and the parser's messages: the supplies themselves are
+    // taken out of the arguments before it reads them (walkArguments).
+    app.add_option("-s,--supply", given.supplyOption,
                    "Uygulanacak gerilim; birden çok kez verilirse her gerilim için bir satır (tablo)")
         ->allow_extra_args(false)
         ->type_name("VOLT");
@@ -255,8 +379,9 @@ public:
                  {std::pair{"--per-string", &given_.perString}, std::pair{"--battery", &given_.battery}})
                 if (*value) errors_.push_back(std::string(option) + " yalnızca --total ile verilebilir");
         }
-        if (given_.supply.empty()) missing_.push_back("--supply");
-        for (const std::string& supply : given_.supply) request.supplies.push_back(fieldText("--supply", supply, true));
+        if (given_.supplies.empty()) missing_.push_back("--supply");
+        given_.supplies.forEachGiven([&](std::string_view supply) { fieldText("--supply", supply, true); });
+        request.supplies = given_.supplies;
         if (!missing_.empty()) {
             std::string names;
             for (const std::string& name : missing_) names += (names.empty() ? "" : ", ") + name;
@@ -280,7 +405,7 @@ private:
 
     // The text the window's field would hold, or the empty text after an
     // error has been noted.
-    std::string fieldText(const char* option, const std::string& given, bool realField) {
+    std::string fieldText(const char* option, std::string_view given, bool realField) {
         const auto accepted = core::acceptedFieldText(given, realField);
         if (!accepted) {
             errors_.push_back(std::string(option) + " " + inQuotes(given) + " geçerli bir sayı değil (" +
@@ -442,8 +567,23 @@ std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv)
     CLI::App app{"", std::string(kProgram)};
     Given given;
     const std::vector<const CLI::Option*> singleValued = defineOptions(app, given);
+    // The parser keeps every argument it reads, twice over; the supplies,
+    // which may be 100,000, are taken out first and read from the
+    // arguments themselves whenever they are needed.
+    auto grammar = std::make_shared<OptionGrammar>();
+    grammar->windowsStyle = app.get_allow_windows_style_options();
+    for (const CLI::Option* option : app.get_options())
+        grammar->options.push_back({option->get_snames(), option->get_lnames(), option->get_items_expected_max() != 0,
+                                    option->check_lname("supply")});
+    std::size_t supplies = 0;
+    std::vector<std::string> rest;  // for the parser, last first as it takes them
+    walkArguments(
+        *grammar, argc, argv, [&](std::string_view) { ++supplies; },
+        [&](std::string_view arg) { rest.emplace_back(arg); });
+    std::reverse(rest.begin(), rest.end());
+    given.supplies = Supplies(argc, argv, std::move(grammar), supplies);
     try {
-        app.parse(argc, argv);
+        app.parse(std::move(rest));
     } catch (const CLI::CallForHelp&) {
         return Answer{0, app.help(), ""};
     } catch (const CLI::CallForVersion& e) {

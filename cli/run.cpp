@@ -25,9 +25,9 @@ int run(const Request& request, const Output& output) {
     // every row once before, for its columns' widths.
     const std::unique_ptr<RowWriter> writer = rowWriter(request);
     if (writer->measures())
-        for (const std::string& supply : request.supplies) writer->measure(calculate(request, supply));
+        request.supplies.forEach([&](const std::string& supply) { writer->measure(calculate(request, supply)); });
     int status = 0;
-    for (const std::string& supply : request.supplies) {
+    request.supplies.forEach([&](const std::string& supply) {
         const Row row = calculate(request, supply);
         status = exitStatus(status, row);
         if (row.outcome == Outcome::Invalid)
@@ -37,7 +37,7 @@ int run(const Request& request, const Output& output) {
             output.err("ledcalc-cli: --supply " + inQuotes(supply) + ", --per-string " + inQuotes(request.perString) +
                        ": " + whyNot(row) + "\n");
         output.out(writer->row(row));
-    }
+    });
     output.out(writer->end());
     return status;
 }

@@ -1,11 +1,11 @@
 #!/bin/sh
 # ledcalc-cli's peak memory and time per row as its table grows:
 #   bench/cli/memory.sh <builddir> [<earlier-builddir>]
-# For 10 and for 100,000 supplies (3 V to 52,9995 V, each given as
-# -sVOLTS so that the arguments fit the kernel's limit), in text, JSON and
-# CSV: the peak resident memory (GNU time's %M) and the wall time, the
-# median of three runs each, then the growth of the peak from 10 to 100,000
-# supplies and the time a row adds. With an earlier build the same for it
+# For 10, 1,000, 10,000 and 100,000 supplies (from 3 V up in even steps,
+# each given as -sVOLTS so that the arguments fit the kernel's limit), in
+# text, JSON and CSV: the peak resident memory (GNU time's %M) and the wall
+# time, the median of three runs each, then the growth of the peak from 10
+# to 100,000 supplies and the time a row adds. With an earlier build the same for it
 # (one that holds every row takes about 1 GB and minutes for 100,000).
 # LEDCALC_BENCH_RUNS sets the runs (default 3).
 # The figures are printed, never checked against a limit.
@@ -19,8 +19,10 @@ earlier=${2:+$(cd "$2" && pwd)}
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-seq -f '-s%.4f' 3 5 52.9999 >"$work/10"
-seq -f '-s%.4f' 3 0.0005 52.9999 >"$work/100000"
+counts="10 1000 10000 100000"
+for count in $counts; do
+  seq -f '-s%.4f' 3 "$(awk -v n="$count" 'BEGIN { print 50 / n }')" 52.9999 | head -n "$count" >"$work/$count"
+done
 
 runs=${LEDCALC_BENCH_RUNS:-3}
 
@@ -39,13 +41,19 @@ measure() {  # program, supplies, then the output option (or none)
 report() {  # name, program
   echo "== $1"
   under_test=$2
-  printf '%-6s %14s %14s %14s %12s\n' form "peak 10 (KiB)" "peak 100k" "growth (KiB)" "µs per row"
+  printf '%-6s %12s %12s %12s %12s %14s %12s\n' form "peak 10 (KiB)" "peak 1000" "peak 10000" "peak 100k" \
+    "growth (KiB)" "µs per row"
   for form in text json csv; do
     case $form in text) option= ;; json) option=--json ;; csv) option=--csv ;; esac
-    # shellcheck disable=SC2086  # no option for text
-    set -- $(measure "$under_test" 10 $option) $(measure "$under_test" 100000 $option)
-    awk -v form=$form -v m0="$1" -v t0="$2" -v m1="$3" -v t1="$4" 'BEGIN {
-      printf "%-6s %14d %14d %14d %12.1f\n", form, m0, m1, m1 - m0, (t1 - t0) * 1e6 / 99990 }'
+    figures=
+    for count in $counts; do
+      # shellcheck disable=SC2086  # no option for text
+      figures="$figures $(measure "$under_test" "$count" $option)"
+    done
+    # shellcheck disable=SC2086  # "peak seconds" of each count
+    set -- $figures
+    awk -v form=$form -v m0="$1" -v t0="$2" -v m1="$3" -v m2="$5" -v m3="$7" -v t3="$8" 'BEGIN {
+      printf "%-6s %12d %12d %12d %12d %14d %12.1f\n", form, m0, m1, m2, m3, m3 - m0, (t3 - t0) * 1e6 / 99990 }'
   done
 }
 

@@ -191,6 +191,20 @@ const CommandLine kCommandLines[] = {
      "",
      "ledcalc-cli: bilinmeyen seçenek \"--colour\"\nledcalc-cli: fazladan argüman \"red\"\n" + kHelpHint},
     {"an option without its value", {"-u", "2", "-s"}, 2, "", "ledcalc-cli: --supply bir değer bekliyor\n" + kHelpHint},
+    {"a supply's value is the next argument, whatever it says",
+     {"-s", "--json", "-u", "2", "-i", "20", "-n", "1"},
+     2,
+     "",
+     "ledcalc-cli: --supply \"--json\" geçerli bir sayı değil (rakamlar ve bir ondalık virgül ya da nokta). Lütfen "
+     "Geçerli Değerler Giriniz...\n" +
+         kHelpHint},
+    {"-s as another option's value, and after the end of the options",
+     {"-n", "-s", "9", "-s", "12", "-u", "2", "-i", "20", "--", "-s", "5"},
+     2,
+     "",
+     "ledcalc-cli: fazladan argüman \"9\"\nledcalc-cli: bilinmeyen seçenek \"-s\"\nledcalc-cli: fazladan argüman "
+     "\"5\"\n" +
+         kHelpHint},
     {"a single-valued option given twice",
      {"-s", "12", "-u", "2", "-i", "20", "-n", "1", "-n", "2"},
      2,
@@ -583,6 +597,35 @@ TEST(CliWriteErrors, FullOrClosedOutputHasAStatusOfItsOwn) {
 
 // Each option of a single value, given twice, is refused in a message that
 // names it, whatever else is wrong with the line.
+// Every way of writing a supply gives the rows of "-s VOLTS" in the same
+// order, also among flags written together with it.
+TEST(CliCommandLines, SuppliesInEveryWrittenForm) {
+    const std::vector<std::string> rest = {"-u", "2", "-i", "20", "-n", "3"};
+    const auto withRest = [&](std::vector<std::string> args) {
+        args.insert(args.end(), rest.begin(), rest.end());
+        return args;
+    };
+    struct Case {
+        std::vector<std::string> written, plain;
+    };
+    const Case cases[] = {
+        {{"--supply=9", "-s12", "--supply", "13,8", "-s", "5"}, {"-s", "9", "-s", "12", "-s", "13,8", "-s", "5"}},
+        {{"--supply=", "9", "-s", "12"}, {"-s", "9", "-s", "12"}},  // nothing after "=": the next argument
+        {{"-s", "9", "-js12"}, {"-s", "9", "-j", "-s", "12"}},
+        {{"-js", "12"}, {"-j", "-s", "12"}},
+        {{"-j-supply=12", "-s", "4"}, {"-j", "-s", "12", "-s", "4"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.written.front());
+        const auto written = runCli(withRest(c.written));
+        const auto plain = runCli(withRest(c.plain));
+        EXPECT_EQ(written.status, plain.status);
+        EXPECT_EQ(written.out, plain.out);
+        EXPECT_EQ(written.err, plain.err);
+        EXPECT_FALSE(written.out.empty() && written.err.empty());
+    }
+}
+
 TEST(CliCommandLines, EveryOptionOfASingleValueOnlyOnce) {
     for (const char* option :
          {"--led-voltage", "--current", "--count", "--type", "--series", "--supply-tolerance", "--led-tolerance",
@@ -796,11 +839,10 @@ TEST(CliMemory, RunningOutEndsWithAMessageAndItsStatus) {
         const long middle = (low + high) / 2;
         (clitest::runCliWithMemoryLimit({"--version"}, middle).status == 0 ? high : low) = middle;
     }
-    // 1,5 MB of arguments, none of them a number: with memory enough, a
-    // plain refusal.
-    std::vector<std::string> args;
-    for (int i = 0; i < 15; ++i) args.insert(args.end(), {"-s", std::string(100000, 'x')});
-    args.insert(args.end(), {"-u", "2", "-i", "20", "-n", "1"});
+    // 1,5 MB of stray arguments, which the parser keeps (copied twice over):
+    // with memory enough, a plain refusal.
+    std::vector<std::string> args(15, std::string(100000, 'x'));
+    args.insert(args.end(), {"-s", "12", "-u", "2", "-i", "20", "-n", "1"});
     EXPECT_EQ(runCli(args).status, 2);
     const auto run = clitest::runCliWithMemoryLimit(args, high + 4 * 1024);
     EXPECT_EQ(run.status, 5) << "started with " << high << " KiB";
