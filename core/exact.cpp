@@ -79,7 +79,9 @@ double toDouble(const Rational& value) {
     const long valueExponent = top - shift;
     long keep = 53;
     if (valueExponent < -1022) keep -= -1022 - valueExponent;
-    if (keep < 1) return negative ? -0.0 : 0.0;
+    // Below half the smallest subnormal nothing is kept; from half of it up
+    // (keep 0) the rounding below decides between zero and that subnormal.
+    if (keep < 0) return negative ? -0.0 : 0.0;
     const long drop = top + 1 - keep;
     Integer kept = quotient >> drop;
     const Integer dropped = quotient - (kept << drop);

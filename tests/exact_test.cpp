@@ -43,14 +43,24 @@ TEST(Exact, ToDoubleRoundsToNearest) {
     const auto libraryDouble = [](std::string text) {
         for (char& c : text)
             if (c == ',') c = '.';
-        return std::stod(text);
+        return std::strtod(text.c_str(), nullptr);
     };
-    for (const char* text : {"0,1", "1,7", "0,03", "123456789,123456789", "2,5e-300", "1e300", "9007199254740993"})
+    for (const char* text : {"0,1", "1,7", "0,03", "123456789,123456789", "2,5e-300", "1e300", "9007199254740993",
+                             "2,5e-324", "2e-324", "3e-324", "7,5e-324", "2,2250738585072011e-308"})
         EXPECT_EQ(core::exact::toDouble(*core::exact::parse(text)), libraryDouble(text)) << text;
     EXPECT_EQ(core::exact::toDouble(fraction(1, 3)), 1.0 / 3);
     EXPECT_EQ(core::exact::toDouble(fraction(-2, 3)), -2.0 / 3);
     EXPECT_EQ(core::exact::toDouble(Rational(0)), 0);
     EXPECT_EQ(core::exact::toDouble(*core::exact::parse("1e400")), std::numeric_limits<double>::infinity());
+    // Below the smallest subnormal: more than half of it rounds up to it,
+    // exactly half goes to the even zero, one and a half to two of it.
+    const Rational tiny = Rational(core::exact::Integer(1), core::exact::Integer(1) << 1074);
+    const double smallest = std::numeric_limits<double>::denorm_min();
+    EXPECT_EQ(core::exact::toDouble(tiny * fraction(3, 4)), smallest);
+    EXPECT_EQ(core::exact::toDouble(tiny * fraction(-3, 4)), -smallest);
+    EXPECT_EQ(core::exact::toDouble(tiny / 2), 0);
+    EXPECT_EQ(core::exact::toDouble(tiny * fraction(3, 2)), 2 * smallest);
+    EXPECT_EQ(core::exact::toDouble(tiny / 3), 0);
 }
 
 // Half up at the last shown digit, from the exact value, with the carry
