@@ -90,13 +90,17 @@ bool EditField::admitsInsertion(const QString& inserted) {
     QString after = text();
     after.replace(hasSelectedText() ? selectionStart() : cursorPosition(), selectedText().size(), inserted);
     if (isNumberText(number->kind(), after)) return true;
+    sayWhyRefused(*number);
+    return false;
+}
+
+void EditField::sayWhyRefused(const NumberTextValidator& number) {
     // Just under the field, where the eye is, for a few seconds; the text,
     // the selection and the undo steps stay as they were. A tool tip stands
     // a mouse pointer's height below the point it is given, so the point is
     // the field's top-left corner.
     constexpr int kShownMs = 4000;
-    QToolTip::showText(globalPoint(this, QPoint()), refusalText(number->kind()), this, rect(), kShownMs);
-    return false;
+    QToolTip::showText(globalPoint(this, QPoint()), refusalText(number.kind()), this, rect(), kShownMs);
 }
 
 // As QLineEdit::paste, with the pasted text cleaned.
@@ -183,9 +187,15 @@ void EditField::dropEvent(QDropEvent* event) {
     QDropEvent copy(event->position(), event->possibleActions(), &cleaned, event->buttons(), event->modifiers(),
                     event->type());
     copy.setDropAction(event->dropAction());
+    const QString before = text();
     QLineEdit::dropEvent(&copy);
     event->setDropAction(copy.dropAction());
     event->setAccepted(copy.isAccepted());
+    // A text dragged in from elsewhere that left the field as it was was
+    // refused by the number rule: say why, as for a paste. (A drag within
+    // the field may put its text back where it was.)
+    if (!isReadOnly() && event->source() != this && !cleaned.text().isEmpty() && text() == before)
+        sayWhyRefused(*number);
 }
 
 QMenu* EditField::createContextMenu() {

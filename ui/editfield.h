@@ -80,6 +80,8 @@ private:
     // Whether `inserted` in place of the selection, or at the caret, leaves
     // a text the number rule admits; if not, the tool tip says why.
     bool admitsInsertion(const QString& inserted);
+    // The tool tip under the field that says what the number rule takes.
+    void sayWhyRefused(const NumberTextValidator& number);
 
     KeyPressFilter keyPress_;
     MenuLanguage menuLanguage_ = MenuLanguage::SkinEnglish;

@@ -573,7 +573,7 @@ void DetailsWindowTest::refusedPasteSaysWhy_data() {
 
 // A paste the field refuses, by Ctrl+V and by Shift+Insert: the field's
 // text, selection and undo steps stay as they were, and a tool tip at the
-// field says what it takes. In both windows.
+// field says what it takes; a refused drop says the same. In both windows.
 void DetailsWindowTest::refusedPasteSaysWhy() {
     QFETCH(bool, inDetails);
     QFETCH(QString, name);
@@ -612,6 +612,14 @@ void DetailsWindowTest::refusedPasteSaysWhy() {
         QVERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), why);
     }
+    // Dropped from elsewhere, the same text says the same.
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+    dropText(field, clip, QPointF(field->width() - 4, field->height() / 2));
+    QCOMPARE(field->text(), typed);
+    QVERIFY(!field->isRedoAvailable());
+    QVERIFY(QToolTip::isVisible());
+    QCOMPARE(QToolTip::text(), why);
     field->undo();
     QCOMPARE(field->text(), undone);
     QToolTip::hideText();

@@ -16,6 +16,7 @@
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace windowtest;
 
@@ -483,8 +484,13 @@ void WindowInputTest::drop() {
     QFETCH(QString, expected);
     ui::EditField* edit = field(name);
     edit->setText(start);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
     dropText(edit, dropped, QPointF(edit->width() - 4, edit->height() / 2));
     QCOMPARE(edit->text(), expected);
+    // A refused drop says why at the field; one taken says nothing.
+    QCOMPARE(QToolTip::isVisible(), expected == start);
+    QToolTip::hideText();
 }
 
 // ------------------------------------------------------------ context menu
