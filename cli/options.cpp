@@ -559,6 +559,23 @@ std::string parseErrorText(const CLI::ParseError& error, const CLI::App& app, in
     return name + " bir değer almaz";
 }
 
+// "-j=maybe": the parser reads a short flag's "=maybe" as more short flags
+// and leaves "-=maybe" over, a name nobody typed. Said as for "--json=maybe".
+std::optional<std::string> flagGivenAValue(std::string_view leftOver, const CLI::App& app, int argc,
+                                           const char* const* argv) {
+    if (leftOver.rfind("-=", 0) != 0) return std::nullopt;
+    const std::string_view value = leftOver.substr(2);
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg.size() != value.size() + 3 || arg[0] != '-' || arg[1] == '-' || arg[2] != '=' || arg.substr(3) != value)
+            continue;
+        for (const CLI::Option* option : app.get_options())
+            if (option->get_items_expected_max() == 0 && option->check_sname(std::string(1, arg[1])))
+                return std::string(arg.substr(0, 2)) + " bir değer almaz (" + inQuotes(value) + " verildi)";
+    }
+    return std::nullopt;
+}
+
 }  // namespace
 
 std::string inQuotes(std::string_view text) { return core::quotedText(text); }
@@ -596,6 +613,7 @@ std::variant<Request, Answer> readCommandLine(int argc, const char* const* argv)
     std::vector<std::string> extras;
     for (const std::string& arg : app.remaining()) {
         if (arg == "--") continue;
+        if (const auto flag = flagGivenAValue(arg, app, argc, argv)) return Reader::failure({*flag});
         extras.push_back((arg.size() > 1 && arg[0] == '-' ? "bilinmeyen seçenek " : "fazladan argüman ") +
                          inQuotes(arg));
     }
