@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace clitest {
@@ -63,14 +64,23 @@ Run runCli(const std::vector<std::string>& args) {
     startup.hStdOutput = outWrite;
     startup.hStdError = errWrite;
     PROCESS_INFORMATION process{};
-    const BOOL started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
-                                        nullptr, &startup, &process);
+    // Under Wine, with several test programs starting processes at once, a
+    // start now and then fails for a moment (the program never ran, so
+    // nothing of it is lost): a few more tries before that counts.
+    BOOL started = FALSE;
+    DWORD why = 0;
+    for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+        if (attempt > 0) Sleep(DWORD(200 * attempt));
+        started = CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr, nullptr,
+                                 &startup, &process);
+        if (!started) why = GetLastError();
+    }
     CloseHandle(outWrite);
     CloseHandle(errWrite);
     if (!started) {
         CloseHandle(outRead);
         CloseHandle(errRead);
-        throw std::runtime_error("cannot start " + std::string(LEDCALC_CLI));
+        throw std::runtime_error("cannot start " + std::string(LEDCALC_CLI) + " (error " + std::to_string(why) + ")");
     }
 
     Run run;
